@@ -1,0 +1,3 @@
+#include "NUQRegistration.h"
+
+NUQ_DEFINE_MODULE;

@@ -1,0 +1,50 @@
+# A layer is a folder whose sources see only their own headers and those of the layers they use.
+
+# `root` and the folders below it that hold files.
+function(varnholt_header_folders out root)
+  file(GLOB_RECURSE folders CONFIGURE_DEPENDS "${root}/*")
+  list(TRANSFORM folders REPLACE "/[^/]+$" "")
+  list(APPEND folders "${root}")
+  list(TRANSFORM folders REPLACE "/+$" "")
+  list(REMOVE_DUPLICATES folders)
+  list(SORT folders)
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# varnholt_layer(<name> FOLDER <folder> TABLE <section> FRAMEWORK <name> [USES <layer>...] [PRIVATE_HEADERS <regex>])
+#
+# Makes three targets: <name> (the objects), <name>_api (its public headers and those of the layers it uses) and
+# <name>_internals (the same with the folders that match PRIVATE_HEADERS). USES names such header targets. The layer's
+# dictionary-fill functions go to the section TABLE.
+function(varnholt_layer name)
+  cmake_parse_arguments(LAYER "" "FOLDER;TABLE;FRAMEWORK;PRIVATE_HEADERS" "USES" ${ARGN})
+  cmake_path(ABSOLUTE_PATH LAYER_FOLDER NORMALIZE)
+  varnholt_header_folders(all_folders "${LAYER_FOLDER}")
+  set(public_folders ${all_folders})
+  if(LAYER_PRIVATE_HEADERS)
+    list(FILTER public_folders EXCLUDE REGEX "${LAYER_PRIVATE_HEADERS}")
+  endif()
+  list(TRANSFORM LAYER_USES REPLACE "_internals$" "_api" OUTPUT_VARIABLE used_apis)
+
+  add_library(${name}_api INTERFACE)
+  target_include_directories(${name}_api INTERFACE ${public_folders})
+  target_link_libraries(${name}_api INTERFACE ${used_apis})
+
+  add_library(${name}_internals INTERFACE)
+  target_include_directories(${name}_internals INTERFACE ${all_folders})
+  target_link_libraries(${name}_internals INTERFACE ${LAYER_USES})
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${LAYER_FOLDER}/*.cpp")
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PRIVATE ${name}_internals)
+  target_compile_definitions(${name} PRIVATE NUQ_MODULE_TABLE=${LAYER_TABLE} NUQ_MODULE_FRAMEWORK="${LAYER_FRAMEWORK}")
+  varnholt_precompile(${name})
+endfunction()
+
+# A shared library made of the objects of the given layers.
+function(varnholt_library name)
+  list(TRANSFORM ARGN REPLACE "(.+)" "$<TARGET_OBJECTS:\\1>" OUTPUT_VARIABLE objects)
+  add_library(${name} SHARED ${objects})
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  target_link_options(${name} PRIVATE LINKER:--no-undefined LINKER:--gc-sections LINKER:-Bsymbolic-functions)
+endfunction()

@@ -1,0 +1,3 @@
+#include "VarnholtHost.h"
+
+int main() { const VarnholtHost::Session session; }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "NUQIPLMClientCoreEntity.h"
+#include "NUQIPLMClientCoreInformSEOnAction.h"
+
+/// The transaction of the open session. Its changes take effect at once.
+class NUQPLMClientCore {
+ public:
+  /// Null between sessions.
+  static NUQPLMClientCore* GetCurrent();
+
+  /// Makes an entity under `father`, which a reference or a business object may lack. `target` is the reference of an
+  /// instance or the far end of a relation. E_INVALIDARG when they do not suit the type; E_FAIL when one is being
+  /// deleted, or when a once-instantiable representation would get a second instance.
+  virtual HRESULT CreateEntity(const NUQPLMType& type, NUQBaseUnknown* father, NUQBaseUnknown* target,
+                               NUQEntitySR& entity) = 0;
+
+  /// Deletes the entities with all that they aggregate and the relations that end at them, or nothing: a modeler may
+  /// refuse with its own code, and a reference that is still instantiated elsewhere gives E_FAIL. A null or deleted
+  /// entity gives E_INVALIDARG; naming one twice does no harm.
+  virtual HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
+                                 NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
+
+ protected:
+  ~NUQPLMClientCore() = default;
+};

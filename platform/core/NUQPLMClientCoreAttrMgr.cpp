@@ -1,0 +1,83 @@
+#include "NUQPLMClientCoreAttrMgr.h"
+
+#include "NUQEntity.h"
+
+namespace {
+
+NUQEntity& Stored(const NUQEntitySR& entity) { return NUQEntity::Of(entity.Get()); }
+
+}  // namespace
+
+template <class T>
+HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view name, T& value) const {
+  if (!entity_) return E_FAIL;
+  const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
+  if (!attribute) return E_INVALIDARG;
+
+  const NUQOmxAny& stored = Stored(entity_).Value(*attribute);
+  if (stored.TryGet(value)) return S_OK;
+  if (attribute->isMultiValued || attribute->kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;
+  value = T{};
+  return S_OK;
+}
+
+template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, bool&) const;
+template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, int&) const;
+template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, double&) const;
+template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, NUQTime&) const;
+template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, NUQUnicodeString&) const;
+
+HRESULT NUQPLMClientCoreAttrMgr::Set(std::string_view name, NUQOmxAny value) {
+  return entity_ ? Stored(entity_).Write(name, std::move(value)) : E_FAIL;
+}
+
+HRESULT NUQPLMClientCoreAttrMgr::Reset(std::string_view name) {
+  if (!entity_) return E_FAIL;
+  const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
+  return attribute ? Stored(entity_).Write(*attribute, attribute->initialValue) : E_INVALIDARG;
+}
+
+HRESULT NUQPLMClientCoreAttrMgr::IsValuated(std::string_view name) const {
+  if (!entity_) return E_FAIL;
+  const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
+  if (!attribute) return E_INVALIDARG;
+  return Stored(entity_).Value(*attribute).IsNone() ? S_FALSE : S_OK;
+}
+
+NUQPLMClientCoreAttrCollection::NUQPLMClientCoreAttrCollection(const NUQPLMClientCoreAttrMgr& manager,
+                                                               std::string_view name)
+    : entity_(manager.GetEntity()), attribute_(entity_ ? entity_->GetType().FindAttribute(name) : nullptr) {}
+
+HRESULT NUQPLMClientCoreAttrCollection::GetSize(int& size) const {
+  if (!entity_) return E_FAIL;
+  if (!attribute_ || !attribute_->isMultiValued) return E_INVALIDARG;
+  size = Stored(entity_).Value(*attribute_).Size();
+  return S_OK;
+}
+
+HRESULT NUQPLMClientCoreAttrCollection::Find(int position, const NUQOmxAny*& element) const {
+  int size = 0;
+  NUQ_RETURN_IF_FAILED(GetSize(size));
+  if (position < 1 || position > size) return E_INVALIDARG;
+  element = &Stored(entity_).Value(*attribute_).Get(position);
+  return S_OK;
+}
+
+HRESULT NUQPLMClientCoreAttrCollection::Append(NUQOmxAny value) {
+  int size = 0;
+  NUQ_RETURN_IF_FAILED(GetSize(size));
+  return Insert(size + 1, std::move(value));
+}
+
+HRESULT NUQPLMClientCoreAttrCollection::Insert(int position, NUQOmxAny value) {
+  int size = 0;
+  NUQ_RETURN_IF_FAILED(GetSize(size));
+  if (position < 1 || position > size + 1) return E_INVALIDARG;
+  return Stored(entity_).InsertElement(*attribute_, position, std::move(value));
+}
+
+HRESULT NUQPLMClientCoreAttrCollection::Remove(int position) {
+  const NUQOmxAny* element = nullptr;
+  NUQ_RETURN_IF_FAILED(Find(position, element));
+  return Stored(entity_).RemoveElement(*attribute_, position);
+}

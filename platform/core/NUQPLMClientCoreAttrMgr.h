@@ -1,0 +1,70 @@
+#pragma once
+
+#include "NUQIPLMClientCoreEntity.h"
+#include "NUQOmxAny.h"
+
+/// The single-valued attributes of an entity or an extension, by name, controlled ones included.
+///
+/// An undeclared name, a value of another kind and a string that is too long give E_INVALIDARG. An unset attribute
+/// reads as false, zero or empty. A deleted entity can still be read; writing it gives E_FAIL, as does everything on
+/// an object that is no entity.
+class NUQPLMClientCoreAttrMgr {
+ public:
+  NUQPLMClientCoreAttrMgr(const NUQBaseUnknown* object, NUQModelerKey) : entity_(object) {}
+
+  /// `T` is one of the value types of `NUQOmxAny` other than the list.
+  template <class T>
+  HRESULT Get(std::string_view name, T& value) const;
+  HRESULT Set(std::string_view name, NUQOmxAny value);
+
+  HRESULT GetString(std::string_view name, NUQUnicodeString& value) const { return Get(name, value); }
+  HRESULT GetBoolean(std::string_view name, bool& value) const { return Get(name, value); }
+  HRESULT GetDouble(std::string_view name, double& value) const { return Get(name, value); }
+  HRESULT GetInteger(std::string_view name, int& value) const { return Get(name, value); }
+  HRESULT GetDate(std::string_view name, NUQTime& value) const { return Get(name, value); }
+
+  HRESULT SetString(std::string_view name, const NUQUnicodeString& value) { return Set(name, value); }
+  HRESULT SetBoolean(std::string_view name, bool value) { return Set(name, value); }
+  HRESULT SetDouble(std::string_view name, double value) { return Set(name, value); }
+  HRESULT SetInteger(std::string_view name, int value) { return Set(name, value); }
+  HRESULT SetDate(std::string_view name, NUQTime value) { return Set(name, value); }
+
+  /// These three serve multi-valued attributes too. `Reset` restores what a new entity holds.
+  HRESULT Unset(std::string_view name) { return Set(name, {}); }
+  HRESULT Reset(std::string_view name);
+  /// S_OK or S_FALSE. Zero is a value.
+  HRESULT IsValuated(std::string_view name) const;
+
+  NUQIPLMClientCoreSpecializedEntity* GetEntity() const { return entity_.Get(); }
+
+ private:
+  NUQEntitySR entity_;
+};
+
+/// A multi-valued attribute, with the codes of its manager. Positions count from 1; a bad one gives E_INVALIDARG.
+class NUQPLMClientCoreAttrCollection {
+ public:
+  NUQPLMClientCoreAttrCollection(const NUQPLMClientCoreAttrMgr& manager, std::string_view name);
+
+  /// 0 for an unset attribute.
+  HRESULT GetSize(int& size) const;
+  template <class T>
+  HRESULT Get(int position, T& value) const {
+    const NUQOmxAny* element = nullptr;
+    NUQ_RETURN_IF_FAILED(Find(position, element));
+    return element->TryGet(value) ? S_OK : E_INVALIDARG;
+  }
+  HRESULT GetDate(int position, NUQTime& value) const { return Get(position, value); }
+
+  HRESULT Append(NUQOmxAny value);
+  /// `position` may be one past the last.
+  HRESULT Insert(int position, NUQOmxAny value);
+  HRESULT InsertDate(int position, NUQTime value) { return Insert(position, value); }
+  HRESULT Remove(int position);
+
+ private:
+  HRESULT Find(int position, const NUQOmxAny*& element) const;
+
+  NUQEntitySR entity_;
+  const NUQPLMAttribute* attribute_ = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "NUQComponentId.h"
+#include "NUQIPLMClientCoreEntity.h"
+
+/// What the application's persistence does to entities. Each gives E_INVALIDARG for what is no loaded entity.
+namespace NUQPLMLifeCycle {
+
+/// Gives the entity the status `Saved` and forgets that it was modified.
+HRESULT MarkSaved(NUQBaseUnknown* entity);
+HRESULT SetTodoStatus(NUQBaseUnknown* entity, NUQPLMLogStatus status);
+/// Whether anything, even an equal value, has been written since the entity was made or saved.
+bool IsModified(const NUQBaseUnknown* entity);
+
+/// Takes the entity, with what it aggregates, out of reach. It keeps its identifier, and what points at it stays.
+HRESULT Unload(NUQBaseUnknown* entity);
+
+/// A copy of a reference and of its instances and representation instances, each with the logical identifier of its
+/// original and a new physical one.
+HRESULT CreateVersion(NUQBaseUnknown* reference, NUQEntitySR& version);
+
+}  // namespace NUQPLMLifeCycle
+
+namespace NUQPLMClientCoreProtected {
+struct IdentificationHandler {
+  /// E_INVALIDARG for an empty identifier.
+  static HRESULT AssignLogicalId(NUQIPLMClientCoreSpecializedEntity* entity, std::string_view logicalId);
+};
+}  // namespace NUQPLMClientCoreProtected

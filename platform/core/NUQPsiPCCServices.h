@@ -1,0 +1,17 @@
+#pragma once
+
+#include "NUQIPLMClientCoreEntity.h"
+
+/// The client-core entity behind any of its interfaces; null for what is no entity, or no longer loaded.
+inline NUQIPLMClientCoreEntity_var NUQPC2GetBaseEntity(const NUQBaseUnknown* object, NUQModelerKey) {
+  return object && !object->IsNull() ? object : nullptr;
+}
+
+struct NUQPsiPCCServices {
+  /// The same under the product modeler key. The result casts to the other client-core interfaces.
+  static NUQIPLMClientCoreEntity_var GetBaseEntity(const NUQBaseUnknown* object) {
+    return NUQPC2GetBaseEntity(object, NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+  }
+};
+
+using PLMModelerCoreServices = NUQPsiPCCServices;

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <memory>
+
+#include "NUQAnnex.h"
+#include "NUQComponentId.h"
+#include "NUQIPLMClientCoreEntity.h"
+
+class NUQNameIndex;
+
+/// The stored form of every reference, instance, port, connection, business object, relation and extension.
+///
+/// An entity hangs under at most one father and points at at most one target: the reference of an instance, the far
+/// end of a relation. The session owns all entities, so these links are plain pointers, valid until the next deletion.
+class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
+  struct Links {
+    NUQEntity* previous = nullptr;
+    NUQEntity* next = nullptr;
+  };
+  struct Chain {
+    NUQEntity* first = nullptr;
+    NUQEntity* last = nullptr;
+    int size = 0;
+  };
+
+ public:
+  /// Entities in the order in which they joined. Do not delete one while iterating; copy them to a list first.
+  class Range {
+   public:
+    struct Iterator {
+      NUQEntity* operator*() const { return entity; }
+      void operator++() { entity = (entity->*links).next; }
+      bool operator==(std::nullptr_t) const { return entity == nullptr; }
+
+      NUQEntity* entity;
+      Links NUQEntity::*links;
+    };
+
+    Range(const Chain& chain, Links NUQEntity::*links) : first_{chain.first, links}, size_(chain.size) {}
+
+    Iterator begin() const { return first_; }
+    std::nullptr_t end() const { return nullptr; }
+    int Size() const { return size_; }
+    bool IsEmpty() const { return size_ == 0; }
+    /// Null when there is none.
+    NUQEntity* First() const { return *first_; }
+
+   private:
+    Iterator first_;
+    int size_;
+  };
+
+  /// The entity behind any of its interfaces, whatever became of it; null for another object.
+  static NUQEntity* From(const NUQBaseUnknown* object);
+  /// The same, but null for a deleted or unloaded entity too.
+  static NUQEntity* Loaded(const NUQBaseUnknown* object) {
+    return object && !object->IsNull() ? From(object) : nullptr;
+  }
+  /// For an extension of an entity's late type, which knows what it extends.
+  static NUQEntity& Of(const NUQBaseUnknown* extension) { return static_cast<NUQEntity&>(*extension->GetImpl()); }
+
+  static const char* ClassName();
+  static NUQMetaClass* MetaObject();
+  NUQMetaClass* GetMetaObject() const override { return type_.LateType(); }
+
+  const NUQPLMType& GetType() const override { return type_; }
+  NUQEntitySR GetSpecializedEntity(NUQModelerKey key, std::string_view typeName) const override;
+  HRESULT SetDiscipline(const NUQUnicodeString& discipline) override;
+  HRESULT SetCustoDiscipline(const NUQUnicodeString& discipline) override;
+  using NUQIPLMClientCoreSpecializedEntity::QueryComponent;
+  HRESULT QueryComponent(const IID& iid, NUQBaseUnknown*& component) const override;
+
+  NUQPLMCoreType CoreType() const { return type_.CoreType(); }
+  bool IsDeleted() const { return state_ == State::Deleted; }
+  /// Unique in the process, and growing with the time of creation.
+  std::uint64_t PhysicalId() const { return physicalId_; }
+  /// Null once deleted.
+  NUQPLMID_Simple PLMID() const;
+  void SetLogicalId(std::string_view logicalId);
+  NUQPLMLogStatus TodoStatus() const { return todoStatus_; }
+  void SetTodoStatus(NUQPLMLogStatus status);
+  bool IsModified() const { return isModified_; }
+
+  /// The value of one of the type's attributes; none when it is unset.
+  const NUQOmxAny& Value(const NUQPLMAttribute& attribute) const { return values_[type_.SlotOf(attribute)]; }
+  /// Null for an undeclared attribute.
+  const NUQOmxAny* FindValue(std::string_view attribute) const;
+  /// The value of a string attribute, empty when there is none. It is valid until the attribute is written.
+  std::string_view Text(std::string_view attribute) const;
+  /// Whether a boolean attribute holds true.
+  bool Flag(std::string_view attribute) const;
+  /// "PLM_ExternalID".
+  std::string_view Name() const;
+
+  /// Stores a value, a list of values, or none. The codes are those of `NUQPLMClientCoreAttrMgr`.
+  HRESULT Write(const NUQPLMAttribute& attribute, NUQOmxAny value);
+  HRESULT Write(std::string_view attribute, NUQOmxAny value);
+  /// For a multi-valued attribute and a valid position.
+  HRESULT InsertElement(const NUQPLMAttribute& attribute, int position, NUQOmxAny value);
+  HRESULT RemoveElement(const NUQPLMAttribute& attribute, int position);
+
+  NUQEntity* Father() const { return father_; }
+  /// Null too when the target has been unloaded.
+  NUQEntity* Target() const { return target_; }
+  /// The children of the core type `Relation` are the relations that leave the entity.
+  Range Children(NUQPLMCoreType type) const;
+  /// The instances of a product or representation reference.
+  Range Instances() const;
+  Range IncomingRelations() const;
+  /// Null while no child of the core type has had a value for the attribute.
+  const NUQNameIndex* FindNameIndex(NUQPLMCoreType type, std::string_view attribute) const;
+
+  /// Points an instance at another reference, keeping everything else. The codes are those of `CreateEntity`.
+  HRESULT SetTarget(NUQEntity& target);
+
+  NUQEntity* FindExtension(std::string_view typeName) const;
+  /// Null when the name is that of no extension type, or the entity is not loaded.
+  NUQEntity* GetOrCreateExtension(std::string_view typeName);
+
+  /// The entity's data of a class (see `NUQAnnex`). The entity must be loaded.
+  template <class T>
+  T& Annex() {
+    return Annexes().Get<T>();
+  }
+  template <class T>
+  T* FindAnnex() const {
+    const NUQAnnexes* annexes = FindAnnexes();
+    return annexes ? annexes->Find<T>() : nullptr;
+  }
+
+ private:
+  friend class NUQEntityStore;
+
+  enum class State : std::uint8_t { Loaded, BeingDeleted, Unloaded, Deleted };
+  struct Dependents;
+
+  NUQEntity(const NUQPLMType& type, std::uint64_t physicalId);
+  ~NUQEntity() override;
+
+  Dependents& GetDependents();
+  NUQAnnexes& Annexes();
+  const NUQAnnexes* FindAnnexes() const;
+  void Touch();
+
+  /// Whether an entity of the type may point at this one.
+  HRESULT CheckAsTargetOf(const NUQPLMType& type) const;
+  void JoinFather(NUQEntity& father);
+  void LeaveFather();
+  void JoinTarget(NUQEntity& target);
+  void LeaveTarget();
+  void Join(Chain& chain, Links NUQEntity::*links);
+  void Leave(Chain& chain, Links NUQEntity::*links);
+  Chain& UsersChainIn(NUQEntity& target) const;
+  void NotifyFather() const;
+  NUQNameIndex* NameIndexFor(const NUQPLMAttribute& attribute) const;
+  void IndexName(const NUQPLMAttribute& attribute);
+  void UnindexName(const NUQPLMAttribute& attribute);
+
+  /// Cuts every link to and from the entity.
+  void Isolate();
+  /// Tells the extensions and drops the annexes of an isolated entity.
+  void Retire(State state);
+
+  State state_ = State::Loaded;
+  bool isModified_ = false;
+  NUQPLMLogStatus todoStatus_ = NUQPLMLogStatus::NeverSaved;
+  const NUQPLMType& type_;
+  std::unique_ptr<NUQOmxAny[]> values_;
+  NUQEntity* father_ = nullptr;
+  NUQEntity* target_ = nullptr;
+  Links amongChildren_;
+  Links amongUsers_;
+  std::uint64_t physicalId_;
+  /// What few instances have, and so is kept apart.
+  std::unique_ptr<Dependents> dependents_;
+};

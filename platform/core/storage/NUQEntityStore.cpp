@@ -1,0 +1,189 @@
+#include "NUQEntityStore.h"
+
+#include "NUQScopeGuard.h"
+#include "NUQSession.h"
+
+namespace {
+
+/// It runs on across sessions, so that an identifier kept from one designates nothing in the next.
+constinit std::uint64_t nextPhysicalId = 1;
+
+bool SuitsAsFather(NUQPLMCoreType child, const NUQEntity* father) {
+  using enum NUQPLMCoreType;
+  switch (child) {
+    case Reference:
+      return !father;
+    case RepReference:
+      return !father || father->CoreType() == Reference;
+    case Instance:
+    case RepInstance:
+    case Connection:
+      return father && father->CoreType() == Reference;
+    case Port:
+      return father && (father->CoreType() == Reference || father->CoreType() == RepReference);
+    case Relation:
+    case Extension:
+      return father && father->CoreType() != Extension;
+    case BusinessObject:
+      break;
+  }
+  return true;
+}
+
+bool NeedsTarget(NUQPLMCoreType type) {
+  return type == NUQPLMCoreType::Instance || type == NUQPLMCoreType::RepInstance || type == NUQPLMCoreType::Relation;
+}
+
+template <class Visit>
+void ForEachChild(const NUQEntity& father, Visit visit) {
+  for (int type = 0; type < kPLMCoreTypeCount; ++type) {
+    for (NUQEntity* child : father.Children(static_cast<NUQPLMCoreType>(type))) visit(*child);
+  }
+}
+
+void CopyValues(const NUQEntity& original, NUQEntity& copy) {
+  for (const NUQPLMAttribute& attribute : original.GetType().Attributes()) {
+    if (&attribute != original.GetType().ModifiedAttribute()) copy.Write(attribute, original.Value(attribute));
+  }
+}
+
+}  // namespace
+
+NUQPLMClientCore* NUQPLMClientCore::GetCurrent() {
+  const NUQSession* session = NUQSession::Current();
+  return session ? &session->Entities() : nullptr;
+}
+
+NUQEntityStore::NUQEntityStore() : firstId_(nextPhysicalId) {}
+
+NUQEntityStore& NUQEntityStore::Current() { return NUQSession::Require().Entities(); }
+
+NUQEntity* NUQEntityStore::FindIdentified(std::uint64_t physicalId) {
+  if (!NUQSession::Current()) return nullptr;
+  const NUQEntityStore& store = Current();
+  const std::uint64_t index = physicalId - store.firstId_;
+  return index < store.entities_.size() ? store.entities_[index].Get() : nullptr;
+}
+
+HRESULT NUQEntityStore::CheckPlace(const NUQPLMType& type, const NUQEntity* father, const NUQEntity* target) {
+  if (!SuitsAsFather(type.CoreType(), father) || NeedsTarget(type.CoreType()) != (target != nullptr)) {
+    return E_INVALIDARG;
+  }
+  if (father && father->state_ != NUQEntity::State::Loaded) return E_FAIL;
+  return target ? target->CheckAsTargetOf(type) : S_OK;
+}
+
+NUQEntity* NUQEntityStore::Create(const NUQPLMType& type, NUQEntity* father, NUQEntity* target) {
+  if (FAILED(CheckPlace(type, father, target))) return nullptr;
+  NUQEntity* entity = entities_.emplace_back(NUQOmxSR<NUQEntity>::Adopt(new NUQEntity(type, nextPhysicalId++))).Get();
+  if (target) entity->JoinTarget(*target);
+  if (father) entity->JoinFather(*father);
+  return entity;
+}
+
+HRESULT NUQEntityStore::CreateEntity(const NUQPLMType& type, NUQBaseUnknown* fatherObject, NUQBaseUnknown* targetObject,
+                                     NUQEntitySR& entity) {
+  NUQEntity* father = NUQEntity::From(fatherObject);
+  NUQEntity* target = NUQEntity::From(targetObject);
+  if ((fatherObject && !father) || (targetObject && !target)) return E_INVALIDARG;
+  NUQ_RETURN_IF_FAILED(CheckPlace(type, father, target));
+  entity = Create(type, father, target);
+  return S_OK;
+}
+
+NUQEntity* NUQEntityStore::Copy(const NUQEntity& original, NUQEntity* father, NUQEntity* target) {
+  NUQEntity* copy = Create(original.GetType(), father, target);
+  if (!copy) return nullptr;
+
+  CopyValues(original, *copy);
+  for (const NUQEntity* extension : original.Children(NUQPLMCoreType::Extension)) {
+    CopyValues(*extension, *Create(extension->GetType(), copy));
+  }
+  if (const NUQAnnexes* annexes = original.FindAnnexes()) {
+    for (const auto& annex : *annexes) annex->CopyTo(*copy);
+  }
+  return copy;
+}
+
+void NUQEntityStore::Condemn(NUQEntity& entity, Entities& doomed) {
+  if (entity.state_ != NUQEntity::State::Loaded) return;
+  entity.state_ = NUQEntity::State::BeingDeleted;
+  doomed.emplace_back(&entity);
+}
+
+void NUQEntityStore::CondemnDependents(Entities& doomed) {
+  for (std::size_t next = 0; next < doomed.size(); ++next) {
+    const NUQEntity& owner = *doomed[next];
+    if (!owner.dependents_) continue;
+    ForEachChild(owner, [&](NUQEntity& child) { Condemn(child, doomed); });
+    for (NUQEntity* relation : owner.IncomingRelations()) Condemn(*relation, doomed);
+  }
+}
+
+bool NUQEntityStore::IsInstantiatedElsewhere(const NUQEntity& entity) {
+  for (const NUQEntity* instance : entity.Instances()) {
+    if (instance->state_ == NUQEntity::State::Loaded) return true;
+  }
+  return false;
+}
+
+HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
+                                       NUQDeletionContext context) {
+  if (std::any_of(entities.begin(), entities.end(),
+                  [](const NUQEntitySR& entity) { return !entity || entity->IsNull(); })) {
+    return E_INVALIDARG;
+  }
+
+  // The marks also keep a hook from deleting these entities a second time, or hanging anything on them.
+  Entities doomed;
+  const NUQScopeGuard pardonSurvivors([&] {
+    for (const auto& entity : doomed) {
+      if (entity->state_ == NUQEntity::State::BeingDeleted) entity->state_ = NUQEntity::State::Loaded;
+    }
+  });
+  for (const NUQEntitySR& entity : entities) Condemn(NUQEntity::Of(entity.Get()), doomed);
+  const std::size_t named = doomed.size();
+  CondemnDependents(doomed);
+  if (std::any_of(doomed.begin(), doomed.end(), [](const auto& entity) { return IsInstantiatedElsewhere(*entity); })) {
+    return E_FAIL;
+  }
+
+  for (std::size_t index = 0; index < named; ++index) {
+    const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
+    if (hooks) NUQ_RETURN_IF_FAILED(hooks->CheckBeforeDeleteInContext(context));
+  }
+  for (std::size_t index = 0; index < doomed.size(); ++index) {
+    const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
+    if (!hooks || hooks->IsNull()) continue;
+    hooks->BeforeDelete();
+    hooks->BeforeDeleteInContext(index < named ? context : NUQDeletionContext::Cascade);
+  }
+  Remove(doomed, NUQEntity::State::Deleted);
+  return S_OK;
+}
+
+void NUQEntityStore::Unload(NUQEntity& entity) {
+  Entities leaving{&entity};
+  for (std::size_t next = 0; next < leaving.size(); ++next) {
+    ForEachChild(*leaving[next], [&](NUQEntity& child) {
+      if (child.CoreType() != NUQPLMCoreType::Relation) leaving.emplace_back(&child);
+    });
+  }
+  Remove(leaving, NUQEntity::State::Unloaded);
+}
+
+void NUQEntityStore::RetireAll() {
+  Entities all;
+  std::copy_if(entities_.begin(), entities_.end(), std::back_inserter(all),
+               [](const auto& entity) { return !!entity; });
+  Remove(all, NUQEntity::State::Deleted);
+}
+
+void NUQEntityStore::Remove(const Entities& entities, NUQEntity::State state) {
+  // The list holds them all until none holds another, so freeing one never frees a chain.
+  for (const auto& entity : entities) entity->Isolate();
+  for (const auto& entity : entities) {
+    if (state == NUQEntity::State::Deleted) entities_[entity->physicalId_ - firstId_] = nullptr;
+    entity->Retire(state);
+  }
+}

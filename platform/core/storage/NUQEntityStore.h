@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "NUQEntity.h"
+#include "NUQPLMClientCore.h"
+
+/// The entities of a session: it makes, owns, finds and deletes them.
+class NUQEntityStore final : public NUQPLMClientCore {
+ public:
+  /// Of the open session, which must exist. It does whenever a loaded entity is at hand.
+  static NUQEntityStore& Current();
+  /// The loaded or unloaded entity of a physical identifier; null for a deleted or unknown one.
+  static NUQEntity* FindIdentified(std::uint64_t physicalId);
+
+  NUQEntityStore();
+
+  HRESULT CreateEntity(const NUQPLMType& type, NUQBaseUnknown* father, NUQBaseUnknown* target,
+                       NUQEntitySR& entity) override;
+  HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
+                         NUQDeletionContext context = NUQDeletionContext::Explicit) override;
+
+  /// `CreateEntity` where the reason of a failure does not matter: null then.
+  NUQEntity* Create(const NUQPLMType& type, NUQEntity* father = nullptr, NUQEntity* target = nullptr);
+  /// A new entity with the type, attributes and extensions of `original` and what its annexes pass on; no children.
+  NUQEntity* Copy(const NUQEntity& original, NUQEntity* father, NUQEntity* target);
+
+  /// Takes the entity and what it aggregates out of reach. Its relations stay, without this end.
+  void Unload(NUQEntity& entity);
+  /// For the end of the session.
+  void RetireAll();
+
+ private:
+  using Entities = std::vector<NUQOmxSR<NUQEntity>>;
+
+  static HRESULT CheckPlace(const NUQPLMType& type, const NUQEntity* father, const NUQEntity* target);
+  /// Marks an entity for a deletion and adds it to the list, unless a deletion has it already.
+  static void Condemn(NUQEntity& entity, Entities& doomed);
+  static void CondemnDependents(Entities& doomed);
+  static bool IsInstantiatedElsewhere(const NUQEntity& entity);
+  void Remove(const Entities& entities, NUQEntity::State state);
+
+  /// By physical identifier, from `firstId_` on; null for a deleted entity.
+  Entities entities_;
+  std::uint64_t firstId_;
+};

@@ -1,0 +1,22 @@
+#include "NUQBusinessRules.h"
+
+#include "NUQSession.h"
+
+NUQBusinessRules& NUQBusinessRules::Current() { return NUQSession::Require().Annex<NUQBusinessRules>(); }
+
+HRESULT PLMModelerBusinessLogicServices::RunAggregationCheck(NUQBaseUnknown* parent,
+                                                             const NUQListValNUQBaseUnknown_var& children) {
+  const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
+  return rules && rules->checkAggregation ? rules->checkAggregation(parent, children) : S_OK;
+}
+
+HRESULT PLMModelerBusinessLogicServices::RunDeleteCheck(const NUQListValNUQBaseUnknown_var& objects) {
+  const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
+  return rules && rules->checkDelete ? rules->checkDelete(objects) : S_OK;
+}
+
+HRESULT PLMModelerBusinessLogicServices::RunInstanceInitializationBL(
+    const NUQBusinessRules::InstanceInitialization& request) {
+  const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
+  return rules && rules->initializeInstance ? rules->initializeInstance(request) : S_FALSE;
+}

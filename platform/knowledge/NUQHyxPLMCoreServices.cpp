@@ -1,0 +1,113 @@
+#include "NUQHyxPLMCoreServices.h"
+
+#include "NUQBusinessRules.h"
+#include "NUQEntity.h"
+#include "NUQIInstanceModifiedAttributes.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMClientCore.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQProxy.h"
+#include "NUQSession.h"
+
+namespace {
+
+const NUQPLMType* TypeOf(NUQPLMCoreType coreType, const NUQIType_var& type) {
+  const NUQPLMType* plmType = type ? type->PLMType() : nullptr;
+  return plmType && plmType->CoreType() == coreType ? plmType : nullptr;
+}
+
+HRESULT Create(const NUQPLMType* type, NUQBaseUnknown* father, NUQBaseUnknown* target, NUQEntitySR& entity) {
+  if (!type) return E_INVALIDARG;
+  NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
+  return transaction ? transaction->CreateEntity(*type, father, target, entity) : E_FAIL;
+}
+
+}  // namespace
+
+HRESULT NUQHyxPLMCoreServices::CreateReferenceFromType(const NUQIType_var& type, NUQModelerKey, NUQEntitySR& reference,
+                                                       bool isTerminal) {
+  NUQ_RETURN_IF_FAILED(Create(TypeOf(NUQPLMCoreType::Reference, type), nullptr, nullptr, reference));
+  return isTerminal ? NUQEntity::Of(reference.Get()).Write(NUQAttr::kIsTerminal, true) : S_OK;
+}
+
+HRESULT NUQHyxPLMCoreServices::CreateInstanceFromType(NUQModelerKey, NUQBaseUnknown* father, NUQBaseUnknown* reference,
+                                                      NUQEntitySR& instance, const NUQIType_var& type) {
+  return Create(type ? TypeOf(NUQPLMCoreType::Instance, type) : NUQPLMType::Find(NUQTypeName::kInstance), father,
+                reference, instance);
+}
+
+HRESULT NUQHyxPLMCoreServices::CreatePortFromType(const NUQIType_var& type, NUQModelerKey, NUQBaseUnknown* owner,
+                                                  NUQEntitySR& port) {
+  return Create(TypeOf(NUQPLMCoreType::Port, type), owner, nullptr, port);
+}
+
+HRESULT NUQHyxPLMCoreServices::CreateBusinessObjectFromType(const NUQIType_var& type, NUQModelerKey,
+                                                            NUQEntitySR& object) {
+  return Create(TypeOf(NUQPLMCoreType::BusinessObject, type), nullptr, nullptr, object);
+}
+
+HRESULT NUQHyxPLMCoreServices::CreateComposedBusinessObjectFromType(NUQBaseUnknown* composer, const NUQIType_var& type,
+                                                                    NUQModelerKey key, const NUQIType_var& relationType,
+                                                                    NUQEntitySR& object) {
+  if (!composer || !TypeOf(NUQPLMCoreType::Relation, relationType)) return E_INVALIDARG;
+  NUQ_RETURN_IF_FAILED(Create(TypeOf(NUQPLMCoreType::BusinessObject, type), composer, nullptr, object));
+  NUQEntitySR relation;
+  return CreateRelationObjectFromType(relationType, key, composer, object.Get(), relation);
+}
+
+HRESULT NUQHyxPLMCoreServices::CreateRelationObjectFromType(const NUQIType_var& type, NUQModelerKey,
+                                                            NUQBaseUnknown* source, NUQBaseUnknown* target,
+                                                            NUQEntitySR& relation) {
+  return Create(TypeOf(NUQPLMCoreType::Relation, type), source, target, relation);
+}
+
+NUQIInstance_var NUQHyxPLMCoreServices::CreateProxy(const NUQIType_var& type) {
+  return type && type->PLMType() ? NUQIInstance_var::Adopt(new NUQProxy(type)) : nullptr;
+}
+
+HRESULT NUQHyxPLMCoreServices::RetrieveTypeFromProxy(const NUQIHyxObject_var& proxy, NUQIType_var& type) {
+  if (!proxy) return E_INVALIDARG;
+  type = proxy->Type();
+  return S_OK;
+}
+
+HRESULT NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(const NUQIType_var& type,
+                                                                     const NUQIAdpEnvironment* environment,
+                                                                     NUQIInstance_var& proxy,
+                                                                     const NUQBRExtraParameters* occasion,
+                                                                     const NUQListValNUQIHyxParm_var* parameters) {
+  proxy = CreateProxy(type);
+  if (!proxy) return E_INVALIDARG;
+  const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
+  if (!rules || !rules->initializeAttributes) return S_OK;
+
+  const HRESULT result = rules->initializeAttributes({*proxy, environment, occasion, parameters});
+  if (FAILED(result)) proxy = nullptr;
+  return result;
+}
+
+HRESULT NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(const NUQIInstance_var& object,
+                                                                   const NUQIInstance_var& proxy) {
+  const NUQIInstanceModifiedAttributes_var modified = proxy;
+  if (!object || !modified) return E_INVALIDARG;
+  for (const NUQUnicodeString& name : modified->ListModifiedAttributes()) {
+    NUQ_RETURN_IF_FAILED(object->InitializeValue(name, proxy->GetValue(name)));
+  }
+  return S_OK;
+}
+
+HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogicOnObject(const NUQIInstance_var& object,
+                                                                              const NUQIType_var& type,
+                                                                              const NUQIAdpEnvironment* environment,
+                                                                              const NUQIInstance_var& proxy,
+                                                                              const NUQBRExtraParameters* occasion) {
+  NUQIInstance_var source = proxy;
+  if (!source) NUQ_RETURN_IF_FAILED(InitializeAttributesWithBusinessLogic(type, environment, source, occasion));
+  return TransferAttributesFromProxyToObject(object, source);
+}
+
+HRESULT NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(const NUQIInstance_var& proxy, NUQModelerKey key,
+                                                            NUQEntitySR& reference, bool isTerminal) {
+  return proxy ? NUQHyxPLMCoreServices::CreateReferenceFromType(proxy->Type(), key, reference, isTerminal)
+               : E_INVALIDARG;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Questions about the knowledge types of entities. A null type, or one that is not the schema's, gives E_INVALIDARG.
+
+#include "NUQIAttributesDescription.h"
+#include "NUQIHyxObject.h"
+
+struct NUQHyxPLMTypeAttrServices {
+  enum class FilteringCriteria { All = 0, Identification = 3 };
+
+  /// Appends, in the order of declaration.
+  static HRESULT ListAttributes(const NUQIType_var& type, FilteringCriteria criteria,
+                                NUQListValNUQAttributeInfos& attributes);
+};
+
+struct NUQHyxPLMNavPublicServices {
+  /// E_FAIL, with a null type, for an unknown name.
+  static HRESULT RetrieveKnowledgeType(std::string_view name, NUQIType_var& type);
+  /// The same where only the type matters.
+  static NUQIType_var RetrieveKnowledgeType(std::string_view name);
+
+  static HRESULT ListAttributesFromObject(const NUQIHyxObject_var& object,
+                                          NUQHyxPLMTypeAttrServices::FilteringCriteria criteria,
+                                          NUQListValNUQAttributeInfos& attributes);
+};
+
+struct NUQHyxTypeProtectedServices {
+  /// S_FALSE, with a null value, when neither the type nor a base has the property.
+  static HRESULT ReadDynamicPropertyWithInheritance(const NUQIType_var& type, std::string_view property,
+                                                    NUQIValue_var& value);
+};
+
+struct NUQHyxSharedServices {
+  static HRESULT GetAttributeUsedForLogicalName(const NUQIType_var& type, NUQUnicodeString& attribute);
+};
+
+struct NUQPLMTypeServices {
+  static HRESULT GetZmoTypeFromAdpType(NUQIAdpType* adpType, NUQIType_var& type);
+};

@@ -1,0 +1,61 @@
+#include "NUQEntityValues.h"
+
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQIHyxObject.h"
+#include "NUQKnowledgeType.h"
+#include "NUQRegistration.h"
+
+namespace {
+
+NUQIValue_var ToValue(const NUQPLMAttribute& attribute, const NUQOmxAny& scalar) {
+  NUQIHyxParm_var value = NUQHyxGlobalFunctions::GetVolatileFactory()->CreateParameter(
+      NUQKnowledgeType::OfElements(attribute), attribute.name);
+  if (value) value->Valuate(scalar);
+  return value;
+}
+
+NUQOmxAny ToScalar(const NUQPLMAttribute& attribute, const NUQIValue& value) {
+  const bool widens = attribute.kind == NUQOmxAny::Kind::Double && value.Content().As<int>();
+  return widens ? NUQOmxAny(value.AsReal()) : value.Content();
+}
+
+}  // namespace
+
+NUQIValue_var NUQEntityValues::Read(const NUQEntity& entity, std::string_view name) {
+  const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
+  if (!attribute || entity.Value(*attribute).IsNone()) return nullptr;
+
+  const NUQOmxAny& stored = entity.Value(*attribute);
+  if (!attribute->isMultiValued) return ToValue(*attribute, stored);
+  NUQListValNUQIValue_var values;
+  for (const NUQOmxAny& element : *stored.As<NUQOmxAny::List>()) values.Append(ToValue(*attribute, element));
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateList(name, std::move(values));
+}
+
+HRESULT NUQEntityValues::Write(NUQEntity& entity, std::string_view name, const NUQIValue& value) {
+  const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
+  if (!attribute) return E_INVALIDARG;
+  NUQOmxAny stored = ToStored(*attribute, value);
+  return stored.IsNone() ? E_INVALIDARG : entity.Write(*attribute, std::move(stored));
+}
+
+NUQOmxAny NUQEntityValues::ToStored(const NUQPLMAttribute& attribute, const NUQIValue& value) {
+  const NUQListValNUQIValue_var* values = value.AsList();
+  if (!values) return ToScalar(attribute, value);
+
+  NUQOmxAny::List elements;
+  for (const NUQIValue_var& element : *values) elements.Append(element ? ToScalar(attribute, *element) : NUQOmxAny());
+  return NUQOmxAny::CreateList(std::move(elements));
+}
+
+class NUQEHyxObjectOnEntity final : public NUQIHyxObject {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  NUQIType_var Type() const override { return NUQKnowledgeType::Of(&NUQEntity::Of(this).GetType()); }
+  NUQIValue_var GetValue(std::string_view name) const override {
+    return NUQEntityValues::Read(NUQEntity::Of(this), name);
+  }
+};
+NUQ_DEFINE_EXTENSION(NUQEHyxObjectOnEntity, ClassKind::Stateless, kEntityLateType);
+NUQ_BIND_BOA(NUQIHyxObject, NUQEHyxObjectOnEntity);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NUQEntity.h"
+#include "NUQIValue.h"
+
+/// Carries attribute values between the store and the knowledge language.
+namespace NUQEntityValues {
+
+/// A new parameter named like the attribute; null when there is no such attribute or it is unset.
+NUQIValue_var Read(const NUQEntity& entity, std::string_view attribute);
+
+/// Stores a value, whether or not the attribute is controlled, with the codes of `NUQEntity::Write`.
+HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& value);
+
+/// The stored form of a value for an attribute: an integer becomes a real where one is needed, a list a list.
+NUQOmxAny ToStored(const NUQPLMAttribute& attribute, const NUQIValue& value);
+
+}  // namespace NUQEntityValues

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "NUQGuid.h"
+#include "NUQResult.h"
+
+class NUQMetaClass;
+class NUQSysWeakRef;
+template <class T, bool kCastsImplicitly>
+class NUQCounted;
+
+/// Asks for the object itself, whatever its class.
+inline constexpr IID CLSID_NUQBaseUnknown = IID::FromName("NUQBaseUnknown");
+
+enum class NUQComponentState { Destroyed = 2 };
+
+/// The base of every component, interface, extension and forwarding object.
+///
+/// A component and the extensions and forwarding objects attached to it are one object to their users: holding any of
+/// them keeps the component alive, `QueryInterface` leads from each to all, and `GetImpl` is their common identity.
+/// Counts are not atomic: one thread at a time uses an object.
+class NUQBaseUnknown {
+ public:
+  /// The most derived interface among a class's bases.
+  using NUQInterface = NUQBaseUnknown;
+  /// The class whose meta object is the base of a derived class's. Restate it in a plain class that inherits the
+  /// bindings and extensions of another one.
+  using NUQBaseClass = NUQBaseUnknown;
+
+  static constexpr const IID& ClassId() { return CLSID_NUQBaseUnknown; }
+  static NUQMetaClass* MetaObject();
+
+  NUQBaseUnknown(const NUQBaseUnknown&) = delete;
+  NUQBaseUnknown& operator=(const NUQBaseUnknown&) = delete;
+
+  /// For handles: a new object carries one reference, and goes with its last.
+  void AddRef() const {
+    if (references_++ == 0) impl_->references_++;
+  }
+  void Release() const {
+    if (--references_ == 0) const_cast<NUQBaseUnknown*>(this)->OnLastRelease();
+  }
+
+  /// Hands out the interface with one reference, or null and E_NOINTERFACE.
+  HRESULT QueryInterface(const IID& iid, NUQBaseUnknown*& out) const {
+    out = AcquireInterface(iid);
+    return out ? S_OK : E_NOINTERFACE;
+  }
+  template <class Interface>
+  HRESULT QueryInterface(Interface*& out) const {
+    out = static_cast<Interface*>(AcquireInterface(Interface::ClassId()));
+    return out ? S_OK : E_NOINTERFACE;
+  }
+  HRESULT QueryInterface(const IID& iid, void** out) const;
+
+  /// The component behind this interface. It carries no reference.
+  NUQBaseUnknown* GetImpl() const { return impl_; }
+  bool IsEqual(const NUQBaseUnknown* other) const { return other && other->impl_ == impl_; }
+  /// True once the component has been deleted or unloaded. It stays safe to hold and to call.
+  bool IsNull() const { return impl_->isNull_; }
+
+  virtual NUQMetaClass* GetMetaObject() const { return MetaObject(); }
+  /// The name of the class; for a late-typed component, of its late type.
+  const char* IsA() const;
+  /// Whether the name is that of the class, of the component's late type or of one of their bases, or of an interface
+  /// that the component answers.
+  bool IsAKindOf(std::string_view name) const;
+
+  /// A weak reference to the component, whichever interface is asked.
+  NUQCounted<NUQSysWeakRef, false> GetComponentWeakRef() const;
+
+  /// Tells an extension what became of its component; on `Destroyed` it drops what it holds.
+  virtual HRESULT ChangeComponentState(NUQComponentState) { return S_OK; }
+
+ protected:
+  NUQBaseUnknown() = default;
+  virtual ~NUQBaseUnknown() = default;
+
+  /// Makes the component answer `IsNull`, and tells its extensions.
+  void MarkDestroyed();
+
+ private:
+  friend class NUQAttachments;
+
+  NUQBaseUnknown* AcquireInterface(const IID& iid) const;
+  void OnLastRelease();
+
+  NUQBaseUnknown* impl_ = this;
+  /// Of a component, its first attachment; of an attachment, the next one.
+  NUQBaseUnknown* attached_ = nullptr;
+  /// `GetMetaObject`, once it has been needed.
+  const NUQMetaClass* meta_ = nullptr;
+  /// An attachment holds one reference on its component while it has any itself.
+  mutable std::uint32_t references_ = 1;
+  bool isNull_ = false;
+  /// An attachment that lives as long as its component.
+  bool isKept_ = false;
+};
+
+using IUnknown = NUQBaseUnknown;
+
+namespace qzl::internal {
+/// The meta object of an interface; every call with one name gives the same.
+NUQMetaClass* DeclareInterface(const IID& iid, NUQMetaClass* base, const char* name, const char* framework);
+}  // namespace qzl::internal
+
+#define NUQ_INTERFACE_MEMBERS(Interface, Base)                    \
+ public:                                                          \
+  using NUQInterface = Interface;                                 \
+  using NUQBaseClass = Interface;                                 \
+  static constexpr const char* ClassName() { return #Interface; } \
+  NUQMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+/// Opens the body of an interface that derives from the interface `Base`. Its identifier is made from its name.
+#define NUQ_DECLARE_DERIVED_INTERFACE(Interface, Base)                                                 \
+  NUQ_INTERFACE_MEMBERS(Interface, Base)                                                               \
+  static constexpr const IID& ClassId() { return kClassId; }                                           \
+  static NUQMetaClass* MetaObject() {                                                                  \
+    static NUQMetaClass* const meta =                                                                  \
+        qzl::internal::DeclareInterface(kClassId, Base::MetaObject(), #Interface, "VarnholtPlatform"); \
+    return meta;                                                                                       \
+  }                                                                                                    \
+                                                                                                       \
+ private:                                                                                              \
+  static constexpr IID kClassId = IID::FromName(#Interface)
+
+/// Opens the body of an interface that derives from `NUQBaseUnknown`.
+#define NUQ_DECLARE_INTERFACE(Interface) NUQ_DECLARE_DERIVED_INTERFACE(Interface, NUQBaseUnknown)
+
+/// Opens the body of an interface with an assigned identifier; `NUQ_DEFINE_INTERFACE` completes it.
+#define NUQ_DECLARE_MODULE_INTERFACE(Interface)    \
+  NUQ_INTERFACE_MEMBERS(Interface, NUQBaseUnknown) \
+  static const IID& ClassId();                     \
+  static NUQMetaClass* MetaObject()
+
+/// Opens the body of a class; `NUQ_DEFINE_EXTENSION` or `NUQ_DEFINE_PLAIN` completes it. A class that merely derives
+/// from one interface and is never looked up needs neither: it answers that interface.
+#define NUQ_DECLARE_CLASS                                               \
+ public:                                                                \
+  NUQMetaClass* GetMetaObject() const override { return MetaObject(); } \
+  static const char* ClassName();                                       \
+  static NUQMetaClass* MetaObject()

@@ -1,0 +1,76 @@
+#include "NUQMetaClass.h"
+
+#include <algorithm>
+
+#include "NUQMetaRegistry.h"
+
+NUQMetaClass::NUQMetaClass(std::string_view name) : name_(name), id_(IID::FromName(name)) {}
+
+bool NUQMetaClass::IsAKindOf(std::string_view name) const {
+  for (const NUQMetaClass* type = this; type; type = type->base_) {
+    if (type->name_ == name) return true;
+  }
+  return false;
+}
+
+void NUQMetaClass::SetExtensionOf(NUQMetaClass* lateType) {
+  const qzl::internal::om_guard guard;
+  if (std::find(extendedTypes_.begin(), extendedTypes_.end(), lateType) == extendedTypes_.end()) {
+    extendedTypes_.push_back(lateType);
+  }
+}
+
+void NUQMetaClass::SetBase(NUQMetaClass* base) {
+  const qzl::internal::om_guard guard;
+  if (base_ == base) return;
+  base_ = base;
+  NUQMetaRegistry::Get().ForgetTables();
+}
+
+const NUQMetaClass::Table* NUQMetaClass::Resolve() const {
+  const qzl::internal::om_guard guard;
+  return NUQMetaRegistry::Get().Resolve(*this);
+}
+
+namespace qzl::internal {
+
+om_guard::om_guard() { NUQMetaRegistry::Get().lock.lock(); }
+om_guard::~om_guard() { NUQMetaRegistry::Get().lock.unlock(); }
+
+NUQMetaClass* fct_FindMetaObject(std::string_view name) {
+  const om_guard guard;
+  return &NUQMetaRegistry::Get().Mention(name);
+}
+
+NUQMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, NUQMetaClass* base,
+                                     std::initializer_list<std::string_view> lateTypes, const char* framework,
+                                     std::size_t objectSize) {
+  const om_guard guard;
+  NUQMetaClass& meta = NUQMetaRegistry::Get().DescribeClass(name, kind, base, framework, objectSize);
+  for (const std::string_view lateType : lateTypes) meta.SetExtensionOf(fct_FindMetaObject(lateType));
+  return &meta;
+}
+
+NUQMetaClass* fct_InitMetaObjectItf(const IID& iid, NUQMetaClass* base, const char* name) {
+  const om_guard guard;
+  return &NUQMetaRegistry::Get().DescribeInterface(name, iid, base);
+}
+
+void fct_InitMetaObjectItfEpilog(NUQMetaClass* interface, const char* framework) {
+  const om_guard guard;
+  if (interface->GetFramework().empty()) NUQMetaRegistry::SetFramework(*interface, framework);
+}
+
+NUQMetaClass* DeclareInterface(const IID& iid, NUQMetaClass* base, const char* name, const char* framework) {
+  const om_guard guard;
+  NUQMetaClass* interface = fct_InitMetaObjectItf(iid, base, name);
+  fct_InitMetaObjectItfEpilog(interface, framework);
+  return interface;
+}
+
+NUQMetaClass* Tie_InitMetaObject(NUQMetaClass* interface, const NUQMetaClass* implementation, TieKind kind) {
+  const om_guard guard;
+  return &NUQMetaRegistry::Get().DescribeTie(*interface, *implementation, kind);
+}
+
+}  // namespace qzl::internal

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <atomic>
+#include <initializer_list>
+#include <vector>
+
+#include "NUQBaseUnknown.h"
+#include "NUQString.h"
+
+/// How the objects of a class live.
+enum class ClassKind {
+  /// An interface, a forwarding class, or a late type without a class.
+  None = 0,
+  /// A component, made by its constructor or by name.
+  Plain = 1,
+  /// An extension with state: it lives as long as its component.
+  Stateful = 2,
+  /// An extension without state that derives from no interface and is reached through forwarding objects.
+  Forwarded = 3,
+  /// An extension without state: it may go with its last handle.
+  Stateless = 4,
+};
+using ENUMTypeOfClass = ClassKind;
+
+/// The kind of a forwarding class. It is only recorded: one forwarding object serves an object and interface in both.
+enum class TieKind { None = 0, Plain = 6, Chained = 7 };
+
+/// The exported entry of a binding: it hands out, with one reference, the interface on `component`. `requester` is
+/// the interface through which it was asked.
+using NUQCreationEntry = IUnknown* (*)(NUQBaseUnknown* component, NUQBaseUnknown* requester);
+/// Allocates an object of a class.
+using NUQCreationFunction = NUQBaseUnknown* (*)();
+
+/// Describes a class, an interface or a late type. One exists for each name, until the process ends.
+class NUQMetaClass {
+ public:
+  /// An interface that a late type answers. Without an entry the component itself implements it.
+  struct Binding {
+    IID iid;
+    NUQCreationEntry entry = nullptr;
+    const NUQMetaClass* interface = nullptr;
+    const NUQMetaClass* implementation = nullptr;
+  };
+
+  NUQMetaClass(const NUQMetaClass&) = delete;
+  NUQMetaClass& operator=(const NUQMetaClass&) = delete;
+
+  const char* IsA() const { return name_.c_str(); }
+  /// Whether the name is this one's or that of one of its bases.
+  bool IsAKindOf(std::string_view name) const;
+
+  const IID& GetClassId() const { return id_; }
+  ClassKind GetKind() const { return kind_; }
+  TieKind GetTieKind() const { return tieKind_; }
+  bool IsInterface() const { return isInterface_; }
+  const NUQMetaClass* GetBase() const { return base_; }
+  const NUQString& GetFramework() const { return framework_; }
+  std::size_t GetObjectSize() const { return objectSize_; }
+  /// The late types that a class extends, in the order in which they were stated.
+  const std::vector<NUQMetaClass*>& GetExtendedTypes() const { return extendedTypes_; }
+
+  /// Makes a class an extension of one more late type. Call it before the class's bindings are registered.
+  void SetExtensionOf(NUQMetaClass* lateType);
+  /// Makes a late type inherit the bindings of another.
+  void SetBase(NUQMetaClass* base);
+
+  /// How the objects of this late type answer an interface, the most derived binding first; null when they do not.
+  const Binding* FindBinding(const IID& iid) const {
+    const Table* table = table_.load(std::memory_order_acquire);
+    if (!table) [[unlikely]]
+      table = Resolve();
+    for (std::size_t slot = iid.high & table->mask;; slot = (slot + 1) & table->mask) {
+      const Binding& binding = table->slots[slot];
+      if (!binding.interface) return nullptr;
+      if (binding.iid == iid) return &binding;
+    }
+  }
+
+ private:
+  friend class NUQMetaRegistry;
+
+  /// The own and inherited bindings, hashed by identifier.
+  struct Table {
+    std::size_t mask = 0;
+    std::vector<Binding> slots;
+  };
+
+  explicit NUQMetaClass(std::string_view name);
+  const Table* Resolve() const;
+
+  mutable std::atomic<const Table*> table_ = nullptr;
+  ClassKind kind_ = ClassKind::None;
+  TieKind tieKind_ = TieKind::None;
+  bool isInterface_ = false;
+  NUQString name_;
+  NUQString framework_;
+  IID id_;
+  std::size_t objectSize_ = 0;
+  NUQMetaClass* base_ = nullptr;
+  std::vector<NUQMetaClass*> extendedTypes_;
+  std::vector<Binding> bindings_;
+};
+
+namespace qzl::internal {
+
+/// Holds the object modeler's lock, which is recursive, for a scope.
+class om_guard {
+ public:
+  om_guard();
+  om_guard(const om_guard&) = delete;
+  om_guard& operator=(const om_guard&) = delete;
+  ~om_guard();
+};
+
+/// The meta object of a name, made on first mention. Never null.
+NUQMetaClass* fct_FindMetaObject(std::string_view name);
+
+/// Describes a class with the late types that it extends.
+NUQMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, NUQMetaClass* base,
+                                     std::initializer_list<std::string_view> lateTypes, const char* framework,
+                                     std::size_t objectSize);
+
+/// The two steps of describing an interface; the second gives it its framework.
+NUQMetaClass* fct_InitMetaObjectItf(const IID& iid, NUQMetaClass* base, const char* name);
+void fct_InitMetaObjectItfEpilog(NUQMetaClass* interface, const char* framework);
+
+/// Describes the forwarding class of an interface and an implementation class.
+NUQMetaClass* Tie_InitMetaObject(NUQMetaClass* interface, const NUQMetaClass* implementation, TieKind kind);
+
+}  // namespace qzl::internal

@@ -1,0 +1,6 @@
+#include "NUQPrdInternalFlags.h"
+
+NUQPrdInternalFlags::Values& NUQPrdInternalFlags::Current() {
+  static constinit Values values;
+  return values;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "NUQMetaClass.h"
+#include "NUQNameMap.h"
+#include "NUQOmxAny.h"
+#include "NUQPLMCoreType.h"
+
+/// An attribute of a type. Its texts must last as long as the process.
+struct NUQPLMAttribute {
+  std::string_view name;
+  /// The kind of the value, or of each value of a multi-valued attribute.
+  NUQOmxAny::Kind kind = NUQOmxAny::Kind::String;
+  bool isMultiValued = false;
+  /// False for a controlled attribute, which knowledge cannot write. The attribute layer can.
+  bool isWritable = true;
+  /// Part of what identifies an entity to people.
+  bool isIdentifying = false;
+  /// A flag that is only ever raised: writing false unsets it.
+  bool isUnsetWhenFalse = false;
+  /// In characters; a longer string is refused. 0 for no limit.
+  int maxLength = 0;
+  /// The magnitude or enumeration of its knowledge values, when they are not plain.
+  std::string_view valueType;
+  /// What a new entity holds; by default the attribute starts unset.
+  NUQOmxAny initialValue;
+};
+
+/// What is said of a type when it is declared. Its texts must last as long as the process.
+struct NUQPLMTypeDeclaration {
+  std::string_view name;
+  /// The type whose core type, attributes and properties it inherits.
+  std::string_view base;
+  /// Needed only without a base.
+  NUQPLMCoreType coreType = NUQPLMCoreType::BusinessObject;
+  /// Whether a subtype gets the late type "PCCMem" + name, derived from its base's, instead of sharing its base's.
+  bool hasOwnLateType = false;
+  std::vector<NUQPLMAttribute> attributes;
+  /// The attribute that carries an entity's logical name, when it is not the base's.
+  std::string_view logicalNameAttribute;
+  std::vector<std::pair<std::string_view, std::string_view>> properties;
+};
+
+/// An entity, extension or relation type. Types belong to the process and never change.
+class NUQPLMType {
+ public:
+  /// Declares a type, or gives the one that has this name already. Its base must be declared.
+  static const NUQPLMType& Declare(const NUQPLMTypeDeclaration& declaration);
+  static const NUQPLMType* Find(std::string_view name);
+
+  NUQPLMType(const NUQPLMType&) = delete;
+  NUQPLMType& operator=(const NUQPLMType&) = delete;
+
+  std::string_view Name() const { return name_; }
+  const NUQPLMType* Base() const { return base_; }
+  NUQPLMCoreType CoreType() const { return coreType_; }
+  NUQMetaClass* LateType() const { return lateType_; }
+  /// Whether it is the type, or derives from it.
+  bool IsKindOf(const NUQPLMType& type) const;
+  bool IsKindOf(std::string_view name) const;
+
+  /// The inherited attributes, then its own.
+  std::span<const NUQPLMAttribute> Attributes() const { return attributes_; }
+  const NUQPLMAttribute* FindAttribute(std::string_view name) const;
+  /// Where an entity keeps one of `Attributes`.
+  std::size_t SlotOf(const NUQPLMAttribute& attribute) const { return &attribute - attributes_.data(); }
+  /// The date of the last write, when the type keeps one.
+  const NUQPLMAttribute* ModifiedAttribute() const { return modified_; }
+  std::string_view LogicalNameAttribute() const { return logicalNameAttribute_; }
+
+  /// The value that the type or its nearest base gives a property.
+  std::optional<std::string_view> FindProperty(std::string_view name) const;
+
+ private:
+  NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMType* base);
+
+  std::string_view name_;
+  const NUQPLMType* base_;
+  NUQPLMCoreType coreType_;
+  NUQMetaClass* lateType_;
+  std::vector<NUQPLMAttribute> attributes_;
+  std::unordered_map<std::string_view, const NUQPLMAttribute*> attributesByName_;
+  const NUQPLMAttribute* modified_ = nullptr;
+  std::string_view logicalNameAttribute_;
+  std::vector<std::pair<std::string_view, std::string_view>> properties_;
+};
+
+/// The names under which identification and the adaptors know a type.
+using NUQIAdpType = const NUQPLMType;
+using NUQPLMTypeDescriptor = const NUQPLMType;
