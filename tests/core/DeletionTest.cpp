@@ -1,0 +1,133 @@
+#include "AssemblyTest.h"
+#include "NUQEntityStore.h"
+#include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
+#include "NUQRegistration.h"
+#include "NUQSession.h"
+#include "NUQSysWeakRef.h"
+
+namespace {
+
+std::vector<std::string> calls;
+std::function<void()> duringDeletion;
+
+}  // namespace
+
+/// Notes what it is told, refuses the deletion of what is named "Welded", and holds its own entity.
+class Witness final : public NUQPLMClientCoreInformSEOnActionAdaptor {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) override {
+    Note("check", context);
+    return NameOf(this) == "Welded" ? E_UNEXPECTED : S_OK;
+  }
+
+  HRESULT BeforeDeleteInContext(NUQDeletionContext context) override {
+    Note("delete", context);
+    if (duringDeletion) std::exchange(duringDeletion, nullptr)();
+    return S_OK;
+  }
+
+  HRESULT ChangeComponentState(NUQComponentState) override {
+    self_ = nullptr;
+    return S_OK;
+  }
+
+ private:
+  void Note(const std::string& call, NUQDeletionContext context) {
+    self_ = GetImpl();
+    calls.push_back(call + ' ' + NameOf(this) + " in " + NameOf(NUQEntity::Of(this).Father()) + ' ' +
+                    std::to_string(static_cast<int>(context)));
+  }
+
+  Object self_;
+};
+NUQ_DEFINE_EXTENSION(Witness, ClassKind::Stateful, "PCCMemWatchedInstance");
+NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, Witness);
+
+namespace {
+
+class Deletion : public AssemblyTest {
+ protected:
+  Deletion() {
+    NUQPLMType::Declare({.name = "WatchedInstance", .base = NUQTypeName::kInstance, .hasOwnLateType = true});
+    calls.clear();
+  }
+
+  NUQEntitySR Watched(std::string_view name) { return NUQEntitySR(Entity("WatchedInstance", name, frame, bolt)); }
+
+  const Object frame = Reference("Frame");
+  const Object bolt = Reference("Bolt");
+};
+
+TEST_F(Deletion, AsksAllBeforeItTellsAnyAndLeavesThemHarmless) {
+  const NUQEntitySR a = Watched("a");
+  const NUQEntitySR b = Watched("b");
+  ASSERT_EQ(NUQPLMClientCore::GetCurrent()->DeleteEntities({a, b, a}), S_OK);
+
+  EXPECT_THAT(calls,
+              ElementsAre("check a in Frame 1", "check b in Frame 1", "delete a in Frame 1", "delete b in Frame 1"));
+  EXPECT_THAT(Children(frame), IsEmpty());
+  EXPECT_TRUE(a->IsNull());
+  EXPECT_EQ(NameOf(a), "a");
+  EXPECT_FALSE(a->QueryComponent<NUQBaseUnknown>());
+  EXPECT_EQ(a->SetDiscipline("Design"), E_FAIL);
+  EXPECT_EQ(TryDelete(a), E_INVALIDARG);
+}
+
+TEST_F(Deletion, OneRefusalKeepsEverything) {
+  const NUQEntitySR loose = Watched("Loose");
+  EXPECT_EQ(NUQPLMClientCore::GetCurrent()->DeleteEntities({loose, Watched("Welded")}), E_UNEXPECTED);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Loose", "Welded"));
+  EXPECT_EQ(TryDelete(loose), S_OK);
+}
+
+TEST_F(Deletion, AReferenceGoesOnlyWhenUnusedAndThenTakesItsChildren) {
+  const NUQEntitySR welded = Watched("Welded");
+  const Object port = Entity(NUQTypeName::kPort, "Socket", frame);
+  EXPECT_EQ(TryDelete(bolt), E_FAIL);
+  EXPECT_FALSE(bolt->IsNull());
+
+  EXPECT_EQ(TryDelete(frame), S_OK);
+  EXPECT_THAT(calls, ElementsAre("delete Welded in Frame 2"));
+  EXPECT_TRUE(welded->IsNull() && port->IsNull());
+  EXPECT_EQ(TryDelete(bolt), S_OK);
+}
+
+TEST_F(Deletion, AHookMayDeleteMoreButCannotAddToWhatIsGoing) {
+  const NUQEntitySR a = Watched("a");
+  const Object door = Reference("Door");
+  duringDeletion = [&] {
+    EXPECT_EQ(TryDelete(a), S_OK);
+    EXPECT_EQ(TryDelete(door), S_OK);
+    EXPECT_ANY_THROW(Watched("late"));
+  };
+  EXPECT_EQ(TryDelete(frame), S_OK);
+  EXPECT_THAT(calls, ElementsAre("delete a in Frame 2"));
+  EXPECT_TRUE(a->IsNull() && door->IsNull());
+}
+
+TEST_F(Deletion, EndingTheSessionFreesADeepChainAndItsCycles) {
+  const NUQPLMType& reference = *NUQPLMType::Find(NUQTypeName::kReference);
+  const NUQPLMType& instance = *NUQPLMType::Find(NUQTypeName::kInstance);
+  NUQEntityStore& store = NUQEntityStore::Current();
+  NUQEntity* lowest = NUQEntity::From(bolt.Get());
+  for (int level = 0; level < 100'000; ++level)
+    lowest = store.Create(instance, lowest, store.Create(reference))->Target();
+  const auto bottom = lowest->GetComponentWeakRef();
+  const auto selfHolder = Watched("Welded")->GetComponentWeakRef();
+  ASSERT_EQ(TryDelete(selfHolder->GetComponent()), E_UNEXPECTED);
+  const NUQComponentId id(frame.Get());
+
+  NUQSession::Close();
+  EXPECT_FALSE(bottom->GetComponent());
+  EXPECT_FALSE(selfHolder->GetComponent());
+  EXPECT_TRUE(frame->IsNull());
+
+  NUQSession::Open();
+  Reference("Stranger");
+  Object found;
+  EXPECT_EQ(id.QueryObjectInSession(CLSID_NUQBaseUnknown, found.Out()), E_FAIL);
+}
+
+}  // namespace

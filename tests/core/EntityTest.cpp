@@ -1,0 +1,157 @@
+#include "AssemblyTest.h"
+#include "NUQIPLMClientCoreExtendable.h"
+#include "NUQIPLMClientCoreRelation.h"
+#include "NUQIPLMClientCoreRepReference.h"
+#include "NUQPCCQuery.h"
+#include "NUQPLMBaseExtensionsServices.h"
+#include "NUQPLMClientCoreAttrMgr.h"
+#include "NUQPLMClientCoreEntityRelationsMgr.h"
+#include "NUQPLMLifeCycle.h"
+
+namespace {
+
+using namespace NUQTypeName;
+
+class Entities : public AssemblyTest {
+ protected:
+  Object Instance(std::string_view name) { return Entity(kInstance, name, frame, bolt); }
+  Objects Named(std::string_view name) {
+    const auto found = NUQPCCQueryChildrenByAttributeValue(frame.Get(), std::nullopt, NUQAttr::kExternalId, name);
+    return {found.begin(), found.end()};
+  }
+  int FreeNumber() { return NUQPCCLowestFreeNameNumber(frame.Get(), NUQPLMCoreType::Instance, "Bolt"); }
+
+  const Object frame = Reference("Frame");
+  const Object bolt = Reference("Bolt");
+};
+
+TEST_F(Entities, UnsetDiffersFromZero) {
+  NUQPLMClientCoreAttrMgr attributes(Instance("Bolt.1").Get(), uDefaultKey);
+  double value = 7;
+  EXPECT_EQ(attributes.GetDouble("V_matrix_2", value), S_OK);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(attributes.IsValuated("V_matrix_2"), S_FALSE);
+  EXPECT_EQ(attributes.SetDouble("V_matrix_2", 0), S_OK);
+  EXPECT_EQ(attributes.IsValuated("V_matrix_2"), S_OK);
+
+  bool isControlled = true;
+  attributes.Unset(NUQAttr::kIsJRVLControlled);
+  attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled);
+  EXPECT_FALSE(isControlled);
+  attributes.Reset(NUQAttr::kIsJRVLControlled);
+  attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled);
+  EXPECT_TRUE(isControlled);
+}
+
+TEST_F(Entities, AttributesRefuseWhatTheirTypeDoesNotDeclare) {
+  NUQPLMClientCoreAttrMgr attributes(frame.Get(), uDefaultKey);
+  int number = 0;
+  EXPECT_EQ(attributes.SetInteger("V_nothing", 1), E_INVALIDARG);
+  EXPECT_EQ(attributes.SetInteger(NUQAttr::kUsage, 1), E_INVALIDARG);
+  EXPECT_EQ(attributes.GetInteger(NUQAttr::kUsage, number), E_INVALIDARG);
+  EXPECT_EQ(attributes.SetString(NUQAttr::kExternalId, std::string(101, 'x')), E_INVALIDARG);
+  EXPECT_EQ(NameOf(frame), "Frame");
+}
+
+TEST_F(Entities, AnExtensionHoldsACollectionAndModifiesItsEntity) {
+  Object colour;
+  Object again;
+  EXPECT_EQ(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kInstance, colour), E_FAIL);
+  ASSERT_EQ(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kPGPColorExtension, colour), S_OK);
+  NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kPGPColorExtension, again);
+  EXPECT_EQ(again, colour);
+  EXPECT_STREQ(colour->IsA(), "PCCMemPGPColorExtension");
+
+  NUQPLMLifeCycle::MarkSaved(frame.Get());
+  NUQPLMClientCoreAttrCollection channels({colour.Get(), uDefaultKey}, NUQAttr::kPGPColor);
+  EXPECT_EQ(channels.Append(3), S_OK);
+  EXPECT_EQ(channels.Insert(1, 1), S_OK);
+  EXPECT_EQ(channels.Insert(4, 9), E_INVALIDARG);
+  EXPECT_EQ(channels.Append("red"), E_INVALIDARG);
+  EXPECT_EQ(channels.Remove(3), E_INVALIDARG);
+  EXPECT_EQ(Stored(colour, NUQAttr::kPGPColor), NUQOmxAny::CreateList({1, 3}));
+  EXPECT_TRUE(NUQPLMLifeCycle::IsModified(frame.Get()));
+
+  const auto extension = As<NUQIPLMClientCoreExtension>(colour);
+  EXPECT_EQ(As<NUQIPLMClientCoreExtendable>(bolt)->RemoveExtension(extension.Get()), E_INVALIDARG);
+  EXPECT_EQ(As<NUQIPLMClientCoreExtendable>(frame)->RemoveExtension(extension.Get()), S_OK);
+  EXPECT_EQ(NUQPLMBaseExtensionsServices::GetExtensionByName(frame.Get(), kPGPColorExtension, again), E_FAIL);
+  EXPECT_EQ(channels.Append(4), E_FAIL);
+}
+
+TEST_F(Entities, TheNameIndexFollowsWritesAndDeletions) {
+  const Object first = Instance("Bolt.1");
+  const Object second = Instance("Bolt.2");
+  const Object shape = Entity(kRepInstance, "Bolt.3", frame, Reference("Shape", k3DShape));
+  EXPECT_EQ(FreeNumber(), 3);
+
+  Store(second, NUQAttr::kExternalId, "Bolt.3");
+  Store(first, NUQAttr::kExternalId, "Bolt.3");
+  EXPECT_THAT(Named("Bolt.3"), ElementsAre(first, second, shape));
+  EXPECT_THAT(Named("Bolt.1"), IsEmpty());
+  EXPECT_EQ(FreeNumber(), 1);
+
+  Instance("Bolt.1");
+  Instance("Bolt.2");
+  ASSERT_EQ(TryDelete(first), S_OK);
+  EXPECT_EQ(FreeNumber(), 4);
+  ASSERT_EQ(TryDelete(second), S_OK);
+  EXPECT_EQ(FreeNumber(), 3);
+  const Object unnamed = Instance("");
+  EXPECT_THAT(Named(""), ElementsAre(unnamed));
+}
+
+TEST_F(Entities, RelationsAreListedBothWaysAndOutliveAnUnloadedEnd) {
+  const Object door = Reference("Door");
+  const Object toBolt = Entity(kPositioningArch, "", frame, bolt);
+  const Object toDoor = Entity(kPositioningArch, "", frame, door);
+  Entity(kQualificationAllRep, "", frame, frame);
+  const auto leaving = [&](std::string_view type) {
+    NUQListPtrNUQIPLMClientCoreSpecializedEntity relations;
+    NUQPLMClientCoreEntityRelationsMgr(frame.Get(), {}).ListRelationsFromEntity(*NUQPLMType::Find(type), relations);
+    return relations;
+  };
+  EXPECT_THAT(leaving(kPositioningArch), ElementsAre(toBolt, toDoor));
+  EXPECT_EQ(leaving(kQualificationRelation).Size(), 1);
+
+  NUQListPtrNUQIPLMClientCoreSpecializedEntity arriving;
+  NUQPLMClientCoreEntityRelationsMgr(door.Get(), {})
+      .ListRelationsToEntity(*NUQPLMType::Find(kPositioningArch), arriving);
+  EXPECT_THAT(arriving, ElementsAre(toDoor));
+
+  ASSERT_EQ(TryDelete(bolt), S_OK);
+  ASSERT_EQ(NUQPLMLifeCycle::Unload(door.Get()), S_OK);
+  EXPECT_THAT(leaving(kPositioningArch), ElementsAre(toDoor));
+  EXPECT_FALSE(As<NUQIPLMClientCoreRelation>(toDoor)->GetTarget());
+  EXPECT_FALSE(NUQComponentId(door.Get()).IsNull());
+  EXPECT_TRUE(NUQComponentId(bolt.Get()).IsNull());
+}
+
+TEST_F(Entities, AOnceInstantiableRepresentationHasOneInstance) {
+  const Object shape = Reference("Shape", k3DShape);
+  const auto core = As<NUQIPLMClientCoreRepReference>(shape);
+  ASSERT_EQ(core->SetOnceInstantiable(), S_OK);
+  Entity(kRepInstance, "", frame, shape);
+  EXPECT_ANY_THROW(Entity(kRepInstance, "", bolt, shape));
+
+  ASSERT_EQ(core->ClearOnceInstantiable(), S_OK);
+  Entity(kRepInstance, "", bolt, shape);
+  EXPECT_EQ(core->SetOnceInstantiable(), E_FAIL);
+}
+
+TEST_F(Entities, ANewVersionSharesItsLogicalIdentifiers) {
+  const auto idOf = [](const Object& object) {
+    return NUQPLMID::GetPLMIDFromAdpIdentificator(NUQComponentId(object.Get())).AsSimple();
+  };
+  const Object instance = Instance("Bolt.1");
+  NUQEntitySR version;
+  ASSERT_EQ(NUQPLMLifeCycle::CreateVersion(frame.Get(), version), S_OK);
+
+  EXPECT_NE(idOf(version), idOf(frame));
+  EXPECT_EQ(idOf(version).GetLogicalIdAsString(), idOf(frame).GetLogicalIdAsString());
+  EXPECT_NE(idOf(bolt).GetLogicalIdAsString(), idOf(frame).GetLogicalIdAsString());
+  EXPECT_THAT(ChildNames(version), ElementsAre("Bolt.1"));
+  EXPECT_EQ(idOf(Children(version)[1]).GetLogicalIdAsString(), idOf(instance).GetLogicalIdAsString());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "AssemblyTest.h"
+#include "NUQMsgCatalog.h"
+#include "NUQWalk.h"
+
+namespace {
+
+using Toolkit = AssemblyTest;
+
+HRESULT Refuse(const char* id) {
+  return NUQError::GetReturn(NUQReturnKind::Failure, std::make_shared<NUQInputError>(id, "Catalog"));
+}
+
+TEST_F(Toolkit, StringsCountCharactersNotBytes) {
+  const NUQUnicodeString text = "Größe€";
+  EXPECT_EQ(text.GetLengthInChar(), 6);
+  EXPECT_EQ(text.Left(3), "Grö");
+  EXPECT_EQ(text.Left(0), "");
+  EXPECT_EQ(text.Left(9), text);
+}
+
+TEST_F(Toolkit, ListsCheckTheirPositions) {
+  NUQList<int> list{10, 20};
+  const NUQOmxVector<int> vector{10, 20};
+  EXPECT_EQ(list[1], vector[0]);
+  EXPECT_EQ(list.Locate(30), 0);
+  EXPECT_EQ(vector.Locate(30), -1);
+  EXPECT_THROW(list[0], NUQPreconditionError);
+  EXPECT_THROW(vector[2], NUQPreconditionError);
+  EXPECT_THROW(list.InsertAt(4, 0), NUQPreconditionError);
+  list.InsertAt(3, 30);
+  EXPECT_THAT(list, ElementsAre(10, 20, 30));
+}
+
+TEST_F(Toolkit, AnErrorIsHandedOverOnceWithItsMessageAndPlace) {
+  constexpr NUQMessage kMessages[] = {{"TooHeavy", "{2} cannot carry {1}."}};
+  NUQMsgCatalog::Register("Catalog", kMessages);
+  EXPECT_EQ(Refuse("TooHeavy"), E_FAIL);
+
+  const NUQErrorPtr error = NUQError::NUQGetLastError();
+  EXPECT_EQ(NUQError::NUQGetLastError(), nullptr);
+  error->SetNLSDiagnosticParams({"Engine", "Bracket"});
+  EXPECT_STREQ(error->what(), "Bracket cannot carry Engine.");
+  EXPECT_STREQ(error->GetLocation().file_name(), "tests/modeler/ToolkitTest.cpp");
+  EXPECT_THROW(error->Throw(), NUQInputError);
+}
+
+TEST_F(Toolkit, ReportingAFailureAgainNeverPicksUpAnOlderError) {
+  Refuse("Older");
+  EXPECT_EQ(NUQReportFailureOf([] { return E_POINTER; }), E_POINTER);
+  EXPECT_EQ(NUQError::NUQGetLastError(), nullptr);
+
+  EXPECT_EQ(NUQReportFailureOf([] { return Refuse("Own"); }), E_FAIL);
+  EXPECT_EQ(NUQError::NUQGetLastError()->GetMsgId(), "Own");
+}
+
+TEST_F(Toolkit, AProductAppliesItsRightFactorFirstAndHasAnInverse) {
+  const NUQMathTransformation quarterTurn({{0, -1, 0, 1, 0, 0, 0, 0, 1}}, {5, 0, 0});
+  EXPECT_EQ((quarterTurn * Translation(1, 0, 0)).GetVector(), (NUQMathVector{5, 1, 0}));
+
+  const NUQMathTransformation skewed({{2, 1, 0, 0, 3, 1, 1, 0, 4}}, {1, 2, 3});
+  NUQMathTransformation inverse;
+  ASSERT_EQ(skewed.ComputeInverse(inverse), S_OK);
+  EXPECT_THAT(skewed * inverse, IsAt({}));
+  EXPECT_EQ(NUQMathTransformation({{1, 2, 3, 2, 4, 6, 0, 0, 1}}, {}).ComputeInverse(inverse), E_FAIL);
+}
+
+TEST_F(Toolkit, AWalkVisitsSharedNodesOnceInDepthFirstOrder) {
+  const std::vector<std::vector<int>> graph{{1, 2, 5}, {3, 2}, {4, 0}, {}, {}, {}};
+  std::vector<int> order;
+  const bool stopped = NUQWalk<int>().Run(0, [&](int node, std::vector<int>& next) {
+    order.push_back(node);
+    next = graph[node];
+    return NUQWalkStep::Descend;
+  });
+  EXPECT_FALSE(stopped);
+  EXPECT_THAT(order, ElementsAre(0, 1, 3, 2, 4, 5));
+}
+
+}  // namespace
