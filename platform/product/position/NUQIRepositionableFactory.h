@@ -1,0 +1,32 @@
+#pragma once
+
+#include "NUQInstantiateComponent.h"
+
+inline constexpr std::string_view kRepositionableFactoryName = "NUQRepositionableFactory";
+
+/// The legacy repositioning model's record of what may move. A path is a list of instances, the top one first; its
+/// context is the reference that aggregates that one. No test fails for a null, deleted or unknown object.
+class NUQIRepositionableFactory : public NUQBaseUnknown {
+  NUQ_DECLARE_INTERFACE(NUQIRepositionableFactory);
+
+ public:
+  /// Makes the path a movable sub-path of its context. E_INVALIDARG unless it is one or more loaded instances.
+  virtual HRESULT SetRepositionable(const NUQListValNUQBaseUnknown_var& path) = 0;
+  /// The reverse, with the same codes; S_OK too for a path that was not movable. Stored positions stay.
+  virtual HRESULT UnsetRepositionable(const NUQListValNUQBaseUnknown_var& path) = 0;
+
+  /// Whether exactly this path is a movable sub-path of its context.
+  virtual HRESULT IsRepositionableInContext(const NUQListValNUQBaseUnknown_var& path, bool& isRepositionable) const = 0;
+  HRESULT IsOccurrenceRepositionable(const NUQListValNUQBaseUnknown_var& path, bool& isRepositionable) const {
+    return IsRepositionableInContext(path, isRepositionable);
+  }
+  /// Whether the reference has any movable sub-path.
+  virtual HRESULT IsFlexibleReference(const NUQBaseUnknown* reference, bool& isFlexible) const = 0;
+};
+
+using NUQIRepositionableFactory_var = NUQHandle<NUQIRepositionableFactory>;
+
+/// Null when the application has no legacy repositioning model.
+inline NUQIRepositionableFactory_var NUQGetRepositionableFactory() {
+  return NUQInstantiateComponent<NUQIRepositionableFactory>(kRepositionableFactoryName);
+}
