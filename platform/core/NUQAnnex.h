@@ -14,8 +14,8 @@ class NUQAnnex {
 
   /// Gives a copy of the owning entity what it should inherit.
   virtual void CopyTo(NUQEntity& /*copy*/) const {}
-  /// A child has come under the owning entity, left it, or been pointed at another reference.
-  virtual void OnChildrenChanged() {}
+  /// The child has come under the owning entity, is leaving it, or has been pointed at another reference.
+  virtual void OnChildChanged(const NUQEntity& /*child*/) {}
 };
 
 /// At most one annex of each class.

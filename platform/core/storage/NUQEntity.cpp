@@ -266,7 +266,7 @@ void NUQEntity::LeaveTarget() {
 
 void NUQEntity::NotifyFather() const {
   if (!father_ || CoreType() == NUQPLMCoreType::Extension) return;
-  for (const auto& annex : father_->dependents_->annexes) annex->OnChildrenChanged();
+  for (const auto& annex : father_->dependents_->annexes) annex->OnChildChanged(*this);
 }
 
 NUQNameIndex* NUQEntity::NameIndexFor(const NUQPLMAttribute& attribute) const {

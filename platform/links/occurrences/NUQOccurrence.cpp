@@ -1,0 +1,112 @@
+#include "NUQOccurrence.h"
+
+struct NUQOccurrence::Tree {
+  NUQOmxSR<NUQOccurrence> root;
+  /// The tops of the branches that have left it.
+  std::vector<NUQOmxSR<NUQOccurrence>> stale;
+  bool isSynchronized = true;
+};
+
+/// What a product reference has to do with occurrences: the trees that it owns, and the nodes that show it.
+class NUQOccurrence::Uses final : public NUQAnnex {
+ public:
+  ~Uses() override {
+    for (NUQOccurrence* node : nodes) node->uses_ = nullptr;
+    for (Tree& tree : trees) {
+      tree.stale.push_back(tree.root);
+      Retire(std::move(tree.stale));
+    }
+  }
+
+  void OnChildChanged(const NUQEntity& child) override {
+    if (child.CoreType() != NUQPLMCoreType::Instance && child.CoreType() != NUQPLMCoreType::RepInstance) return;
+    for (NUQOccurrence* node : nodes) node->NoteChangeOf(child);
+  }
+
+  std::list<Tree> trees;
+  std::list<NUQOccurrence*> nodes;
+};
+
+namespace {
+
+NUQMetaClass* DeclareLateType(std::string_view name) {
+  NUQMetaClass* lateType = qzl::internal::fct_FindMetaObject(name);
+  lateType->SetBase(NUQILinkableObject::MetaObject());
+  return lateType;
+}
+
+NUQMetaClass* LateTypeFor(const NUQEntity* instance) {
+  static NUQMetaClass* const root = DeclareLateType(NUQOccurrence::kRootLateType);
+  static NUQMetaClass* const product = DeclareLateType(NUQOccurrence::kProductLateType);
+  static NUQMetaClass* const representation = DeclareLateType(NUQOccurrence::kRepLateType);
+  if (!instance) return root;
+  return instance->CoreType() == NUQPLMCoreType::Instance ? product : representation;
+}
+
+}  // namespace
+
+NUQOccurrence::NUQOccurrence(Tree& tree, NUQOccurrence* father, NUQEntity* instance, NUQEntity* reference)
+    : lateType_(LateTypeFor(instance)), tree_(&tree), father_(father), instance_(instance), reference_(reference) {
+  if (!reference || reference->CoreType() != NUQPLMCoreType::Reference) return;
+  uses_ = &reference->Annex<Uses>();
+  amongUses_ = uses_->nodes.insert(uses_->nodes.end(), this);
+}
+
+NUQOccurrence* NUQOccurrence::From(const NUQBaseUnknown* object) {
+  return object ? dynamic_cast<NUQOccurrence*>(object->GetImpl()) : nullptr;
+}
+
+NUQOccurrence& NUQOccurrence::CreateRoot(NUQEntity& reference) {
+  Tree& tree = reference.Annex<Uses>().trees.emplace_back();
+  tree.root = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(tree, nullptr, nullptr, &reference));
+  return *tree.root;
+}
+
+std::vector<NUQOccurrence*> NUQOccurrence::RootsOf(const NUQEntity& reference) {
+  std::vector<NUQOccurrence*> roots;
+  if (const Uses* uses = reference.FindAnnex<Uses>()) {
+    for (const Tree& tree : uses->trees) roots.push_back(tree.root.Get());
+  }
+  return roots;
+}
+
+NUQOccurrence* NUQOccurrence::Root() const { return tree_ ? tree_->root.Get() : nullptr; }
+
+NUQOccurrence* NUQOccurrence::Child(NUQEntity* instance) {
+  if (!instance || !uses_ || instance->Father() != reference_.Get()) return nullptr;
+  if (instance->CoreType() != NUQPLMCoreType::Instance && instance->CoreType() != NUQPLMCoreType::RepInstance) {
+    return nullptr;
+  }
+  NUQOmxSR<NUQOccurrence>& child = children_[instance];
+  if (!child) child = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(*tree_, this, instance, instance->Target()));
+  return child.Get();
+}
+
+bool NUQOccurrence::IsSynchronized() const { return tree_ && tree_->isSynchronized; }
+
+void NUQOccurrence::Synchronize() {
+  if (!tree_) return;
+  tree_->isSynchronized = true;
+  Retire(std::exchange(tree_->stale, {}));
+}
+
+void NUQOccurrence::NoteChangeOf(const NUQEntity& instance) {
+  tree_->isSynchronized = false;
+  if (auto entry = children_.extract(&instance)) tree_->stale.push_back(std::move(entry.mapped()));
+}
+
+void NUQOccurrence::Retire(std::vector<NUQOmxSR<NUQOccurrence>> tops) {
+  // The list holds them all until none holds another, so freeing one never frees a chain.
+  std::vector<NUQOmxSR<NUQOccurrence>> leaving = std::move(tops);
+  for (std::size_t next = 0; next < leaving.size(); ++next) {
+    NUQOccurrence& node = *leaving[next];
+    for (auto& [instance, child] : node.children_) leaving.push_back(std::move(child));
+    node.children_.clear();
+    if (node.uses_) std::exchange(node.uses_, nullptr)->nodes.erase(node.amongUses_);
+    node.tree_ = nullptr;
+    node.father_ = nullptr;
+    node.instance_ = nullptr;
+    node.reference_ = nullptr;
+  }
+  for (const auto& node : leaving) node->MarkDestroyed();
+}
