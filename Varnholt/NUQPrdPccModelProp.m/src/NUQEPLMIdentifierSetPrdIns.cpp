@@ -1,0 +1,10 @@
+#include "NUQEPLMIdentifierSetPsiForInstAdaptor.h"
+#include "NUQRegistration.h"
+
+/// Gives the name of a product instance or a representation instance.
+class NUQEPLMIdentifierSetPrdIns final : public NUQEPLMIdentifierSetPsiForInstAdaptor {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPLMIdentifierSetPrdIns, ClassKind::Stateless, "WEQInstance", "WEQRepInstance",
+                     "PCCMemWEQInstance", "PCCMemWEQRepInstance", "LPPrivateRepInstance");
+NUQ_BIND_BOA(NUQIPLMIdentifierSet, NUQEPLMIdentifierSetPrdIns);

@@ -1,0 +1,57 @@
+#include "NUQPLMInstanceNameManagerServices.h"
+
+#include "NUQEntity.h"
+#include "NUQPCCQuery.h"
+#include "NUQPLMAttributeNames.h"
+
+namespace {
+constexpr int kMaxNameLength = 100;
+}  // namespace
+
+HRESULT NUQPLMInstanceNameManagerServices::CheckChild(const NUQBaseUnknown* instance) const {
+  const NUQEntity* child = NUQEntity::Loaded(instance);
+  return child && child->CoreType() == NUQPLMCoreType::Instance && child->Father()->IsEqual(owner_) ? S_OK
+                                                                                                    : E_INVALIDARG;
+}
+
+HRESULT NUQPLMInstanceNameManagerServices::UpdatePLMInstanceName(NUQBaseUnknown* instance,
+                                                                 const NUQUnicodeString& name) const {
+  NUQ_RETURN_IF_FAILED(CheckChild(instance));
+  bool isUnique = false;
+  NUQ_RETURN_IF_FAILED(IsUniqueName(instance, name, isUnique));
+  return isUnique ? NUQEntity::Of(instance).Write(NUQAttr::kExternalId, name) : E_FAIL;
+}
+
+HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const {
+  const NUQEntity* child = NUQEntity::Loaded(reference);
+  if (!child) return E_INVALIDARG;
+
+  NUQUnicodeString base = child->Name();
+  for (;;) {
+    const NUQString suffix = '.' + std::to_string(NUQPCCLowestFreeNameNumber(owner_, NUQPLMCoreType::Instance, base));
+    const int room = kMaxNameLength - static_cast<int>(suffix.size());
+    if (base.GetLengthInChar() <= room) {
+      name = std::move(base += suffix);
+      return S_OK;
+    }
+    base = base.Left(room);
+  }
+}
+
+HRESULT NUQPLMInstanceNameManagerServices::IsUniqueName(NUQBaseUnknown* object, const NUQUnicodeString& name,
+                                                        bool& isUnique) const {
+  auto rivals = NUQPCCQueryChildrenByAttributeValue(owner_, std::nullopt, NUQAttr::kExternalId, name);
+  rivals.RemoveValue(object);
+
+  NUQListPtrNUQBaseUnknown instances;
+  if (!rivals.IsEmpty()) NUQ_RETURN_IF_FAILED(GetPLMInstances(instances));
+  isUnique = std::none_of(rivals.begin(), rivals.end(), [&](const auto& rival) { return instances.Contains(rival); });
+  return S_OK;
+}
+
+HRESULT NUQPLMInstanceNameManagerServices::GetPLMInstances(NUQListPtrNUQBaseUnknown& instances, NUQModelerKey) const {
+  const NUQEntity* reference = NUQEntity::Loaded(owner_);
+  if (!reference) return E_FAIL;
+  instances.AppendAll(reference->Children(NUQPLMCoreType::Instance));
+  return S_OK;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "NUQHandle.h"
+#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "NUQUnicodeString.h"
+
+/// Does the work of `NUQIPLMInstanceNameManager` for one reference.
+///
+/// It keeps no names of its own: it asks the client core's index, which follows every rename and deletion. So any
+/// number of these objects agree, and the three announcements need only check their instance.
+class NUQPLMInstanceNameManagerServices : public NUQBaseUnknown {
+ public:
+  /// `owner` is an interface of the reference. It is not held, and must outlive this object.
+  explicit NUQPLMInstanceNameManagerServices(NUQBaseUnknown* owner) : owner_(owner) {}
+
+  HRESULT Initialize(NUQBaseUnknown* instance) const { return CheckChild(instance); }
+  HRESULT AddPLMInstance(NUQBaseUnknown* instance) const { return CheckChild(instance); }
+  HRESULT RemovePLMInstance(NUQBaseUnknown* instance) const { return CheckChild(instance); }
+
+  HRESULT UpdatePLMInstanceName(NUQBaseUnknown* instance, const NUQUnicodeString& name) const;
+  /// The reference's name is shortened when the number would not fit behind it. Constant time on average.
+  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const;
+  HRESULT IsUniqueName(NUQBaseUnknown* object, const NUQUnicodeString& name, bool& isUnique) const;
+
+ protected:
+  /// Appends the instances whose names must differ: by default the reference's product instances.
+  virtual HRESULT GetPLMInstances(NUQListPtrNUQBaseUnknown& instances) const {
+    return GetPLMInstances(instances, uDefaultKey);
+  }
+  HRESULT GetPLMInstances(NUQListPtrNUQBaseUnknown& instances, NUQModelerKey key) const;
+
+ private:
+  HRESULT CheckChild(const NUQBaseUnknown* instance) const;
+
+  NUQBaseUnknown* owner_;
+};
