@@ -1,5 +1,6 @@
 #include "NUQEntity.h"
 #include "NUQIPC2Component.h"
+#include "NUQOwnedRelations.h"
 #include "NUQRegistration.h"
 
 class NUQEPC2ComponentOnEntity final : public NUQIPC2Component {
@@ -13,6 +14,27 @@ class NUQEPC2ComponentOnEntity final : public NUQIPC2Component {
   NUQBaseUnknown_var FindExtension(const NUQPLMTypeH& type) const override {
     return NUQEntity::Of(this).FindExtension(type.GetName());
   }
+
+  int CountSRs(std::string_view pathName) const override {
+    if (IsNull()) return -1;
+    const NUQRelationCollection* collection = NUQOwnedRelations::Find(this, NUQRelationKind::OfPathName(pathName));
+    return collection ? collection->Size() : 0;
+  }
+
+  PLMLinkFacade GetSR(std::string_view pathName, int position) const override {
+    NUQRelationCollection* collection = NUQOwnedRelations::Find(this, NUQRelationKind::OfPathName(pathName));
+    return collection ? collection->At(position) : PLMLinkFacade();
+  }
+
+  HRESULT HasAggregatedComponents(NUQOmxList<NUQIPC2Component>& instances) const override {
+    if (IsNull()) return E_FAIL;
+    for (const NUQPLMCoreType type : {NUQPLMCoreType::Instance, NUQPLMCoreType::RepInstance}) {
+      for (const NUQEntity* child : NUQEntity::Of(this).Children(type)) instances.Append(NUQIPC2Component_var(child));
+    }
+    return S_OK;
+  }
+
+  NUQOmxSR<NUQIPC2Component> GetTo() const override { return NUQIPC2Component_var(NUQEntity::Of(this).Target()); }
 
   HRESULT ListAggregated(const NUQPLMTypeH& typeHandle,
                          NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities) const override {

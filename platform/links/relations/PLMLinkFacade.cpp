@@ -1,0 +1,57 @@
+#include "PLMLinkFacade.h"
+
+#include "NUQEntityStore.h"
+#include "NUQOmbLinkStatusServices.h"
+#include "NUQOwnedRelations.h"
+#include "NUQPointingRelations.h"
+
+std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(const NUQBaseUnknown* owner,
+                                                                             std::string_view role,
+                                                                             NUQObjectSpan path) {
+  const NUQRelationCollection* collection = NUQOwnedRelations::Find(owner, NUQRelationKind::OfRole(role));
+  return collection ? collection->PointingAt(path) : std::vector<PLMLinkFacade>();
+}
+
+std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceAndRole(const NUQBaseUnknown* owner, std::string_view role) {
+  const NUQRelationCollection* collection = NUQOwnedRelations::Find(owner, NUQRelationKind::OfRole(role));
+  return collection ? collection->All() : std::vector<PLMLinkFacade>();
+}
+
+bool PLMLinkFacade::HasPointingLinksThroughRelationLastElementAndRole(const NUQBaseUnknown* object,
+                                                                      std::string_view role) {
+  const NUQEntity* entity = NUQEntity::Loaded(object);
+  const NUQRelationKind* kind = NUQRelationKind::OfRole(role);
+  return entity && kind && NUQPointingRelations::EndingAt(*entity, *kind);
+}
+
+bool PLMLinkFacade::IsNull() const { return !relation_ || !relation_->collection; }
+
+NUQBaseUnknown_var PLMLinkFacade::GetPointingObject() const {
+  return IsNull() ? nullptr : &relation_->collection->Owner();
+}
+
+HRESULT PLMLinkFacade::GetTargetComponents(NUQOmxList<NUQBaseUnknown>& components) const {
+  components.RemoveAll();
+  if (IsNull()) return E_FAIL;
+
+  HRESULT result = S_OK;
+  components.ReserveMore(static_cast<int>(relation_->path.size()));
+  for (const NUQPLMID_Simple& id : relation_->path) {
+    const NUQEntity* element = NUQEntityStore::FindIdentified(id.GetPhysicalId());
+    if (!element) result = E_FAIL;
+    if (element && element->IsNull() && result == S_OK) result = NUQOmbLinkStatusServices::kTargetNotLoaded;
+    components.Append(element);
+  }
+  if (FAILED(result)) components.RemoveAll();
+  return result;
+}
+
+NUQPLMID PLMLinkFacade::GetTargetId() const { return IsNull() ? NUQPLMID() : NUQPLMID(relation_->path.back()); }
+
+NUQComplexId PLMLinkFacade::GetTargetComplexId() const { return IsNull() ? NUQComplexId() : relation_->path; }
+
+HRESULT PLMLinkFacade::Break() const {
+  if (IsNull()) return E_FAIL;
+  relation_->collection->Remove(*relation_);
+  return S_OK;
+}
