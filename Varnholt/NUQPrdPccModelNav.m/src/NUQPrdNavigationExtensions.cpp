@@ -1,0 +1,48 @@
+// The platform's navigation adaptors, attached to the product late types.
+
+#include "NUQMBPLMNavInstanceAdapter.h"
+#include "NUQMBPLMNavReferenceAdapter.h"
+#include "NUQMBPLMNavRepInstanceAdapter.h"
+#include "NUQPhyPrdInstanceAdapt.h"
+#include "NUQPhyPrdObjectAdapt.h"
+#include "NUQPhyPrdProductChildrenAdapt.h"
+#include "NUQPrdWithModelerKey.h"
+#include "NUQRegistration.h"
+
+class NUQEPrdPLMNavReferenceOnPrdRef final : public NUQPrdWithModelerKey<NUQMBPLMNavReferenceAdapter> {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavReferenceOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_BIND_BOA(NUQIPLMNavReference, NUQEPrdPLMNavReferenceOnPrdRef);
+
+class NUQEPrdPLMNavInstanceOnPrdInst final : public NUQPrdWithModelerKey<NUQMBPLMNavInstanceAdapter> {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavInstanceOnPrdInst, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_BIND_BOA(NUQIPLMNavInstance, NUQEPrdPLMNavInstanceOnPrdInst);
+
+class NUQEPrdRepPLMNavRepInstance final : public NUQMBPLMNavRepInstanceAdapter {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdRepPLMNavRepInstance, ClassKind::Stateless, "PCCMemWEQRepInstance",
+                     "PCCMemLPPrivateRepInstance");
+NUQ_BIND_BOA(NUQIPLMNavRepInstance, NUQEPrdRepPLMNavRepInstance);
+
+class NUQEPrdProductChildren final : public NUQPhyPrdProductChildrenAdapt {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdProductChildren, ClassKind::Stateless, "ASMPRODUCT", "PCCMemWEQReference",
+                     "PCCMemWEQInstance");
+NUQ_BIND_BOA(NUQIPrdProductChildren, NUQEPrdProductChildren);
+
+class NUQEPrdInstPrdObject final : public NUQPrdWithModelerKey<NUQPhyPrdObjectAdaptForInst> {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdObject, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdInstPrdObject);
+
+class NUQEPrdInstPrdInstance final : public NUQPhyPrdInstanceAdapt {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdInstance, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_BIND_BOA(NUQIPrdInstance, NUQEPrdInstPrdInstance);

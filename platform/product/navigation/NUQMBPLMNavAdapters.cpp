@@ -1,0 +1,79 @@
+#include "NUQEntityAnswers.h"
+#include "NUQEntityValues.h"
+#include "NUQIPLMClientCoreRepReference.h"
+#include "NUQKnowledgeType.h"
+#include "NUQMBPLMNavEntityAdapter.h"
+#include "NUQMBPLMNavInstanceAdapter.h"
+#include "NUQMBPLMNavReferenceAdapter.h"
+#include "NUQMBPLMNavRepInstanceAdapter.h"
+#include "NUQMBPLMNavRepReferenceAdapter.h"
+
+using NUQEntityAnswers::AppendAll;
+using NUQEntityAnswers::HandOut;
+
+HRESULT NUQMBPLMNavEntityAdapter::GetPLMCoreType(NUQPLMCoreType& type) const {
+  type = NUQEntity::Of(this).CoreType();
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavEntityAdapter::GetPublicAttributes(NUQListValNUQIHyxParm_var& attributes) const {
+  if (IsNull()) return E_FAIL;
+  const NUQEntity& entity = NUQEntity::Of(this);
+  for (const NUQPLMAttribute& attribute : entity.GetType().Attributes()) {
+    if (!attribute.isWritable) continue;
+    if (const NUQIHyxParm_var value = NUQEntityValues::Read(entity, attribute.name)) attributes.Append(value);
+  }
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavEntityAdapter::GetPLMType(NUQIAdpType*& type) const {
+  type = &NUQEntity::Of(this).GetType();
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavEntityAdapter::GetKnowledgeType(NUQIType_var& type) const {
+  type = NUQKnowledgeType::Of(&NUQEntity::Of(this).GetType());
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavReferenceAdapter::ListChildren(NUQListPtrNUQIPLMNavEntity& children,
+                                                  std::span<const NUQPLMCoreType> filter) const {
+  using enum NUQPLMCoreType;
+  static constexpr NUQPLMCoreType kNavigable[] = {Instance, RepInstance, Port};
+  if (IsNull()) return E_FAIL;
+  if (filter.empty()) filter = kNavigable;
+  for (const NUQPLMCoreType type : filter) AppendAll(NUQEntity::Of(this).Children(type), children);
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavReferenceAdapter::ListInstances(NUQListPtrNUQIPLMNavInstance& instances) const {
+  if (IsNull()) return E_FAIL;
+  AppendAll(NUQEntity::Of(this).Instances(), instances);
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavInstanceAdapter::GetFather(NUQIPLMNavReference*& father) const {
+  return HandOut(NUQEntity::Of(this).Father(), father);
+}
+
+HRESULT NUQMBPLMNavInstanceAdapter::GetReferenceInstanceOf(NUQIPLMNavReference*& reference) const {
+  return HandOut(NUQEntity::Of(this).Target(), reference);
+}
+
+HRESULT NUQMBPLMNavRepReferenceAdapter::ListInstances(NUQListPtrNUQIPLMNavRepInstance& instances) const {
+  if (IsNull()) return E_FAIL;
+  AppendAll(NUQEntity::Of(this).Instances(), instances);
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavRepReferenceAdapter::IsOnceInstantiable() const {
+  return NUQIPLMClientCoreRepReference_var(this)->IsOnceInstantiable();
+}
+
+HRESULT NUQMBPLMNavRepInstanceAdapter::GetFather(NUQIPLMNavReference*& father) const {
+  return HandOut(NUQEntity::Of(this).Father(), father);
+}
+
+HRESULT NUQMBPLMNavRepInstanceAdapter::GetRepReferenceInstanceOf(NUQIPLMNavRepReference*& reference) const {
+  return HandOut(NUQEntity::Of(this).Target(), reference);
+}

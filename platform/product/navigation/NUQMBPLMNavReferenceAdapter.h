@@ -1,0 +1,12 @@
+#pragma once
+
+#include "NUQIPLMNavInstance.h"
+#include "NUQModelerAdapter.h"
+
+/// Navigation from a stored product reference.
+class NUQMBPLMNavReferenceAdapter : public NUQModelerAdapter<NUQIPLMNavReference> {
+ public:
+  using NUQIPLMNavReference::ListChildren;
+  HRESULT ListChildren(NUQListPtrNUQIPLMNavEntity& children, std::span<const NUQPLMCoreType> filter) const override;
+  HRESULT ListInstances(NUQListPtrNUQIPLMNavInstance& instances) const override;
+};

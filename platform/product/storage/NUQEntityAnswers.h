@@ -1,0 +1,37 @@
+#pragma once
+
+#include "NUQEntity.h"
+
+/// The steps by which adaptors turn stored entities into their answers.
+namespace NUQEntityAnswers {
+
+/// The loaded reference that an object stands for: an instance's target, or a reference itself. Null when there is
+/// none.
+inline NUQEntity* ReferenceOf(const NUQBaseUnknown* object) {
+  NUQEntity* entity = NUQEntity::Loaded(object);
+  if (!entity) return nullptr;
+  const NUQPLMCoreType type = entity->CoreType();
+  return type == NUQPLMCoreType::Reference || type == NUQPLMCoreType::RepReference ? entity : entity->Target();
+}
+
+/// These hand out an interface of the entity with one reference; E_FAIL, with null, without a loaded entity.
+inline HRESULT HandOut(const NUQEntity* entity, NUQBaseUnknown*& out, const IID& iid) {
+  out = nullptr;
+  return entity ? entity->QueryComponent(iid, out) : E_FAIL;
+}
+template <class Interface>
+HRESULT HandOut(const NUQEntity* entity, Interface*& out) {
+  out = nullptr;
+  return entity && !entity->IsNull() ? entity->QueryInterface(out) : E_FAIL;
+}
+
+/// Appends those of the entities that answer the list's interface.
+template <class Handle>
+void AppendAll(NUQEntity::Range entities, NUQList<Handle>& list) {
+  list.ReserveMore(entities.Size());
+  for (const NUQEntity* entity : entities) {
+    if (Handle view{entity}) list.Append(std::move(view));
+  }
+}
+
+}  // namespace NUQEntityAnswers
