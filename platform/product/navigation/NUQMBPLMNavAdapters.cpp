@@ -7,6 +7,7 @@
 #include "NUQMBPLMNavReferenceAdapter.h"
 #include "NUQMBPLMNavRepInstanceAdapter.h"
 #include "NUQMBPLMNavRepReferenceAdapter.h"
+#include "NUQOmbRepContent.h"
 
 using NUQEntityAnswers::AppendAll;
 using NUQEntityAnswers::HandOut;
@@ -63,6 +64,20 @@ HRESULT NUQMBPLMNavInstanceAdapter::GetReferenceInstanceOf(NUQIPLMNavReference*&
 HRESULT NUQMBPLMNavRepReferenceAdapter::ListInstances(NUQListPtrNUQIPLMNavRepInstance& instances) const {
   if (IsNull()) return E_FAIL;
   AppendAll(NUQEntity::Of(this).Instances(), instances);
+  return S_OK;
+}
+
+HRESULT NUQMBPLMNavRepReferenceAdapter::RetrieveApplicativeContainer(std::string_view name, const IID& iid,
+                                                                     NUQBaseUnknown*& container) const {
+  const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
+  return content ? content->RetrieveContainer(name, iid, container) : E_FAIL;
+}
+
+HRESULT NUQMBPLMNavRepReferenceAdapter::GetContentKind(NUQPLMAuthoringStreamDescriptorKind& kind) const {
+  using enum NUQPLMAuthoringStreamDescriptorKind;
+  const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
+  if (!content || !content->streams.Main()) return E_FAIL;
+  kind = content->streams.IsForeign() ? NonORMEX : ORMEX;
   return S_OK;
 }
 

@@ -7,5 +7,8 @@
 class NUQMBPLMNavRepReferenceAdapter : public NUQModelerAdapter<NUQIPLMNavRepReference> {
  public:
   HRESULT ListInstances(NUQListPtrNUQIPLMNavRepInstance& instances) const override;
+  HRESULT RetrieveApplicativeContainer(std::string_view name, const IID& iid,
+                                       NUQBaseUnknown*& container) const override;
+  HRESULT GetContentKind(NUQPLMAuthoringStreamDescriptorKind& kind) const override;
   HRESULT IsOnceInstantiable() const override;
 };

@@ -1,4 +1,4 @@
 #pragma once
 
-/// One kind of what can be overridden for an occurrence.
-enum class PLMOccurrenceSelectiveActivity { None = 0, Attributes = 1, GraphicProperties = 2, Repositioning = 3 };
+/// Which legacy overloads of an instance an operation concerns.
+enum class PLMOccurrenceSelectiveActivity { GraphicProperties = 2, Positions = 3 };

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "NUQHandle.h"
-
-/// Which legacy overloads of an instance an operation concerns.
-enum class PLMOccurrenceSelectiveActivity { GraphicProperties = 2, Positions = 3 };
+#include "PLMOccurrenceSelectiveActivity.h"
 
 /// The legacy positions of the occurrences that begin with one instance. A path is that instance and at least one
 /// more; an overload is an `NUQIMovable` that holds the position of the last in the occurrence above it.
