@@ -1,0 +1,127 @@
+#include "NUQPsiAttributesServices.h"
+
+#include "NUQHyxTypeServices.h"
+#include "NUQIPsiModelAttributes.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQParmDictionary.h"
+#include "PLMModelerPropertiesServices.h"
+
+namespace {
+
+constexpr std::string_view kAvailability = "3DPartAvailability";
+constexpr std::string_view kOnlyAs3DPart = "3DPartOnly";
+constexpr std::string_view kOnlyAsReference = "ReferenceOnly";
+
+/// 0 when no parameter bears the name.
+int PositionOf(std::string_view name, const NUQListValNUQIHyxParm_var& parameters) {
+  for (int position = 1; position <= parameters.Size(); ++position) {
+    if (parameters[position] && parameters[position]->Name() == name) return position;
+  }
+  return 0;
+}
+
+}  // namespace
+
+HRESULT NUQPsiAttributesServices::Check3DPartAvailabilityFromType(const NUQIType_var& type, bool isProductReference) {
+  if (!type) return E_INVALIDARG;
+  NUQIValue_var availability;
+  NUQ_RETURN_IF_FAILED(
+      NUQHyxTypeProtectedServices::ReadDynamicPropertyWithInheritance(type, kAvailability, availability));
+  const std::string_view refusing = isProductReference ? kOnlyAs3DPart : kOnlyAsReference;
+  return availability && availability->AsString() == refusing ? E_FAIL : S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::Check3DPartAvailabilityFromProxy(const NUQIInstance_var& proxy,
+                                                                   bool isProductReference) {
+  return proxy ? Check3DPartAvailabilityFromType(proxy->Type(), isProductReference) : E_INVALIDARG;
+}
+
+HRESULT NUQPsiAttributesServices::CheckIsJRVLControlled(const NUQListValNUQBaseUnknown_var& objects) {
+  for (const NUQBaseUnknown_var& object : objects) {
+    bool isControlled = false;
+    const HRESULT result = NUQIPsiModelAttributes_var(object)->GetBooleanSva(NUQAttr::kIsJRVLControlled, isControlled);
+    if (FAILED(result) || !isControlled) return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::GetModifiedDate(const NUQBaseUnknown_var& object, NUQTime& date) {
+  return NUQIPsiModelAttributes_var(object)->GetDateSva(NUQAttr::kModified, date);
+}
+
+HRESULT NUQPsiAttributesServices::GetValueInList(std::string_view name, const NUQListValNUQIHyxParm_var& parameters,
+                                                 NUQIValue_var& value, int& position) {
+  if (const int found = PositionOf(name, parameters)) {
+    value = parameters[found];
+    position = found;
+  }
+  return S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::GetAndRemoveValueInList(std::string_view name, NUQListValNUQIHyxParm_var& parameters,
+                                                          NUQIValue_var& value) {
+  int position = 0;
+  GetValueInList(name, parameters, value, position);
+  if (position != 0) parameters.RemovePosition(position);
+  return S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::RemoveValueInList(std::string_view name, NUQListValNUQIHyxParm_var& parameters) {
+  NUQIValue_var removed;
+  return GetAndRemoveValueInList(name, parameters, removed);
+}
+
+HRESULT NUQPsiAttributesServices::GetAndRemoveTrueBooleanValueInList(std::string_view name,
+                                                                     NUQListValNUQIHyxParm_var& parameters,
+                                                                     bool& isTrue) {
+  isTrue = false;
+  const int position = PositionOf(name, parameters);
+  if (position == 0) return S_OK;
+  if (parameters[position]->Type() != NUQParmDictionary::BooleanType()) return E_FAIL;
+
+  isTrue = parameters[position]->AsBoolean();
+  if (isTrue) parameters.RemovePosition(position);
+  return S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::SplitListIntoPublicAndControlledLists(const NUQIType_var& type,
+                                                                        const NUQListValNUQIHyxParm_var& parameters,
+                                                                        NUQListValNUQIHyxParm_var& publicParameters,
+                                                                        NUQListValNUQIHyxParm_var& controlledParameters,
+                                                                        NUQListValNUQIHyxParm_var& otherParameters) {
+  using Services = NUQHyxPLMTypeAttrServices;
+  NUQListValNUQAttributeInfos unclaimed;
+  if (FAILED(Services::ListAttributes(type, Services::FilteringCriteria::All, unclaimed))) return E_FAIL;
+
+  for (const NUQIHyxParm_var& parameter : parameters) {
+    const auto attribute = std::find_if(unclaimed.begin(), unclaimed.end(), [&](const NUQAttributeInfos& candidate) {
+      return parameter && candidate.Name() == parameter->Name();
+    });
+    if (attribute == unclaimed.end()) {
+      otherParameters.Append(parameter);
+      continue;
+    }
+    (attribute->IsWritable() ? publicParameters : controlledParameters).Append(parameter);
+    unclaimed.RemovePosition(1 + static_cast<int>(attribute - unclaimed.begin()));
+  }
+  return S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::ValuatePublicList(NUQIPLMClientCoreSpecializedEntity* entity,
+                                                    const NUQListValNUQIHyxParm_var& parameters) {
+  if (!entity) return E_INVALIDARG;
+  const NUQIInstance_var view = entity;
+  if (!view) return S_OK;
+  return FAILED(PLMModelerPropertiesServices::ValuatePublicAttributesViaNUQIInstance(view, parameters)) ? E_FAIL : S_OK;
+}
+
+HRESULT NUQPsiAttributesServices::convertNUQListValPLMPSIAttrValuation(const NUQListValPLMPSIAttrValuation& valuations,
+                                                                       NUQListValNUQIHyxParm_var& parameters) {
+  for (const PLMPSIAttrValuation& valuation : valuations) {
+    const NUQIHyxParm_var parameter = valuation.GetPrdAttrValue();
+    if (!parameter) continue;
+    parameter->Rename(valuation.GetPrdAttrInfos().Name());
+    parameters.Append(parameter);
+  }
+  return S_OK;
+}

@@ -1,0 +1,31 @@
+#include "NUQEPrdZmoInstanceAdaptors.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQRegistration.h"
+#include "PLMRepClientCoreServices.h"
+
+/// The knowledge view of a product reference.
+class NUQEPrdHyxInstanceOnPrdRef final : public NUQEPrdZmoInstanceAdaptorForRef {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  NUQModelerKey GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
+
+  HRESULT DelegateAttributeValuation(std::string_view name, const NUQIValue_var& value) override {
+    return TakesOver(name) ? ValuateThroughModelAttributes(name, value) : E_FAIL;
+  }
+
+ private:
+  bool TakesOver(std::string_view name) const {
+    if (name == NUQAttr::kScale) return !PLMRepClientCoreServices::Scale_at_init.IsEmpty();
+    // Only both types together keep it from being taken over, although the factory refuses true for either.
+    return name == NUQAttr::kIsManufacturable &&
+           !(Supports(NUQTypeName::kReferenceExtPos) && Supports(NUQTypeName::kAxisSystemReference));
+  }
+
+  bool Supports(std::string_view type) const {
+    return NUQPLMBasicStructureServices::DoesObjectSupportsType(this, type);
+  }
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdHyxInstanceOnPrdRef, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdHyxInstanceOnPrdRef, TieKind::Chained);

@@ -1,0 +1,10 @@
+#include "NUQPrdModelAttributesBase.h"
+#include "NUQRegistration.h"
+
+/// The model attributes of a product instance.
+class NUQEPrdPsiModelAttributes final : public NUQPrdModelAttributesBase {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdPsiModelAttributes, ClassKind::Stateless, "PCCMemWEQInstance",
+                     "PCCMemWEQContinuousQuantityInstance");
+NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdPsiModelAttributes);

@@ -1,0 +1,43 @@
+#include "NUQIPLMClientCoreReference.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPrdModelAttributesBase.h"
+#include "NUQPsiPCCServices.h"
+#include "NUQRegistration.h"
+
+/// The model attributes of a product reference, which they can make non-terminal but never terminal.
+class NUQEPsiModelAttributesOnPrdRef final : public NUQPrdReferenceModelAttributesBase {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT SetBooleanSva(std::string_view name, bool value) override {
+    if (name == NUQAttr::kIsTerminal) return SetTerminalProperty(value);
+    return NUQPrdReferenceModelAttributesBase::SetBooleanSva(name, value);
+  }
+
+  HRESULT GetBooleanSva(std::string_view name, bool& value) const override {
+    if (name == NUQAttr::kIsTerminal) return GetTerminalProperty(value);
+    return NUQPrdReferenceModelAttributesBase::GetBooleanSva(name, value);
+  }
+
+  HRESULT SetTerminalProperty(const bool& isTerminal) override {
+    if (isTerminal) return E_FAIL;
+    const NUQIPLMClientCoreReference_var core = Core();
+    return core ? Announced(core->ClearTerminal()) : E_FAIL;
+  }
+
+  HRESULT GetTerminalProperty(bool& isTerminal) const override {
+    const NUQIPLMClientCoreReference_var core = Core();
+    return core ? core->IsTerminal(isTerminal) : E_FAIL;
+  }
+
+  HRESULT SetUsage(const NUQUnicodeString& usage) override {
+    const NUQIPLMClientCoreReference_var core = Core();
+    return core ? Announced(core->SetUsage(usage)) : E_FAIL;
+  }
+
+ private:
+  /// Null once the reference is deleted or unloaded.
+  NUQIPLMClientCoreReference_var Core() const { return NUQPsiPCCServices::GetBaseEntity(this); }
+};
+NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnPrdRef);

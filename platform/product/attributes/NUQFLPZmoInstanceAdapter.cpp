@@ -1,0 +1,80 @@
+#include "NUQFLPZmoInstanceAdapter.h"
+
+#include "NUQEntityValues.h"
+#include "NUQIPsiModelAttributes.h"
+#include "NUQKnowledgeType.h"
+
+namespace {
+
+struct Listeners : NUQAnnex {
+  NUQSignal<const NUQIHyxSignature&, const NUQListValNUQBaseUnknown_var&> events;
+};
+
+const NUQKnowledgeType& TypeOf(const NUQBaseUnknown* view) {
+  return *NUQKnowledgeType::Of(&NUQEntity::Of(view).GetType());
+}
+
+}  // namespace
+
+NUQListValNUQBaseUnknown_var NUQFLPZmoInstanceAdapter::RetrieveDirectChildren() const {
+  using enum NUQPLMCoreType;
+  NUQListValNUQBaseUnknown_var children;
+  for (const NUQPLMCoreType type : {Instance, RepInstance, Connection, Port}) {
+    children.AppendAll(NUQEntity::Of(this).Children(type));
+  }
+  return children;
+}
+
+NUQIType_var NUQFLPZmoInstanceAdapter::Type() const { return &TypeOf(this); }
+
+NUQBaseUnknown_var NUQFLPZmoInstanceAdapter::GetOwner() const { return NUQEntity::Of(this).Father(); }
+
+NUQIValue_var NUQFLPZmoInstanceAdapter::GetValueInternal(std::string_view name) const {
+  return NUQEntityValues::Read(NUQEntity::Of(this), name);
+}
+
+HRESULT NUQFLPZmoInstanceAdapter::SetValueInternal(std::string_view name, const NUQIValue_var& value) {
+  NUQEntity& entity = NUQEntity::Of(this);
+  const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
+  if (!attribute || !value) return E_FAIL;
+  if (const HRESULT delegated = DelegateAttributeValuation(name, value); delegated != E_FAIL) return delegated;
+  return attribute->isWritable ? NUQEntityValues::Write(entity, name, *value) : E_FAIL;
+}
+
+HRESULT NUQFLPZmoInstanceAdapter::InitializeValue(std::string_view name, const NUQIValue_var& value) {
+  NUQEntity& entity = NUQEntity::Of(this);
+  const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
+  if (!attribute || !value) return E_FAIL;
+  if (const HRESULT delegated = DelegateAttributeValuation(name, value); delegated != E_FAIL) return delegated;
+
+  // A flag that only the creation can raise is refused by the model attributes even when it is raised already.
+  const bool isNews = entity.Value(*attribute) != NUQEntityValues::ToStored(*attribute, *value);
+  const NUQIPsiModelAttributes_var controller = !attribute->isWritable && isNews ? this : nullptr;
+  return controller ? controller->InitialSetValue(name, value.Get()) : NUQEntityValues::Write(entity, name, *value);
+}
+
+HRESULT NUQFLPZmoInstanceAdapter::DelegateAttributeValuation(std::string_view, const NUQIValue_var&) { return E_FAIL; }
+
+HRESULT NUQFLPZmoInstanceAdapter::ValuateThroughModelAttributes(std::string_view name, const NUQIValue_var& value) {
+  const NUQIPsiModelAttributes_var attributes = this;
+  return attributes ? attributes->InitialSetValue(name, value.Get()) : E_FAIL;
+}
+
+NUQSubscription NUQFLPZmoInstanceAdapter::AddInstanceListener(NUQInstanceListener listener) {
+  return IsNull() ? nullptr : NUQEntity::Of(this).Annex<Listeners>().events.Subscribe(std::move(listener));
+}
+
+void NUQFLPZmoInstanceAdapter::AdviseSpecificEvent(const NUQIHyxSignature& event,
+                                                   const NUQListValNUQBaseUnknown_var& arguments) {
+  if (const auto* listeners = NUQEntity::Of(this).FindAnnex<Listeners>()) listeners->events.Send(event, arguments);
+}
+
+NUQListValNUQAttributeInfos NUQFLPZmoInstanceAdapter::List() const { return TypeOf(this).List(); }
+
+std::optional<NUQAttributeInfos> NUQFLPZmoInstanceAdapter::FindByName(std::string_view name) const {
+  return TypeOf(this).FindByName(name);
+}
+
+std::optional<NUQAttributeInfos> NUQFLPZmoInstanceAdapter::FindByNLSName(std::string_view nlsName) const {
+  return TypeOf(this).FindByNLSName(nlsName);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "NUQIAttributesDescription.h"
+#include "NUQIInstance.h"
+#include "NUQIInstanceAttributes.h"
+#include "NUQIParmPublisher.h"
+#include "NUQPsiPrdModelerKeyRegistration.h"
+
+/// The base of a knowledge view: an extension of an entity's late type that shows the entity to the knowledge language.
+/// It holds no data. Bind a derived class with `NUQ_BIND_KNOWLEDGE_VIEW`.
+class NUQFLPZmoInstanceAdapter : public NUQIParmPublisher {
+ public:
+  /// The instances, representation instances, connections and ports of the entity.
+  NUQListValNUQBaseUnknown_var RetrieveDirectChildren() const override;
+
+  NUQIType_var Type() const;
+  /// The entity's father.
+  virtual NUQBaseUnknown_var GetOwner() const;
+  NUQIValue_var GetValue(std::string_view name) const { return GetValueInternal(name); }
+  HRESULT SetValue(std::string_view name, const NUQIValue_var& value) { return SetValueInternal(name, value); }
+  /// Offers the value to `DelegateAttributeValuation`, past `SetValueInternal`. Unlike a later write it also reaches a
+  /// controlled attribute, through the entity's model attributes.
+  HRESULT InitializeValue(std::string_view name, const NUQIValue_var& value);
+  [[nodiscard]] NUQSubscription AddInstanceListener(NUQInstanceListener listener);
+  void AdviseSpecificEvent(const NUQIHyxSignature& event, const NUQListValNUQBaseUnknown_var& arguments);
+
+  NUQListValNUQAttributeInfos List() const;
+  std::optional<NUQAttributeInfos> FindByName(std::string_view name) const;
+  std::optional<NUQAttributeInfos> FindByNLSName(std::string_view nlsName) const;
+
+  virtual NUQModelerKey GetModelerKey() const { return uDefaultKey; }
+  /// Lets the modeler write the attribute itself; E_FAIL leaves it to the adapter.
+  virtual HRESULT DelegateAttributeValuation(std::string_view name, const NUQIValue_var& value);
+
+ protected:
+  virtual NUQIValue_var GetValueInternal(std::string_view name) const;
+  /// Offers the value to `DelegateAttributeValuation`, then stores it, without an event, if the attribute is writable.
+  virtual HRESULT SetValueInternal(std::string_view name, const NUQIValue_var& value);
+
+  /// What an override does to take a valuation over: `InitialSetValue` of the entity's model attributes. E_FAIL when
+  /// it has none.
+  HRESULT ValuateThroughModelAttributes(std::string_view name, const NUQIValue_var& value);
+};
+
+using NUQZmoInstanceAdapter = NUQFLPZmoInstanceAdapter;
+
+/// Binds the four interfaces of a knowledge view. `attributesTieKind` is the `TieKind` of `NUQIInstanceAttributes`.
+#define NUQ_BIND_KNOWLEDGE_VIEW(Class, attributesTieKind)         \
+  NUQ_BIND_TIE(NUQIInstance, Class);                              \
+  NUQ_BIND_TIE(NUQIAttributesDescription, Class);                 \
+  NUQ_BIND_TIE(NUQIInstanceAttributes, Class, attributesTieKind); \
+  NUQ_BIND_BOA(NUQIParmPublisher, Class)

@@ -1,0 +1,5 @@
+#include "NUQIVariabilityExpositionRootAdapter.h"
+
+#include "NUQRegistration.h"
+
+NUQ_DEFINE_EXTENSION(NUQIVariabilityExpositionRootAdapter, ClassKind::Stateful, "NUQNull");

@@ -1,0 +1,3 @@
+#include "PLMRepClientCoreServices.h"
+
+NUQUnicodeString PLMRepClientCoreServices::Scale_at_init;

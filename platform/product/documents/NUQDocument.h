@@ -1,0 +1,12 @@
+#pragma once
+
+#include "NUQObject.h"
+
+/// A document of the application. Its late type, such as "NUQProduct" or "NUQPart", derives from "NUQDocument".
+class NUQDocument : public NUQObject {
+ public:
+  static constexpr std::string_view kProductType = "NUQProduct";
+  static constexpr std::string_view kPartType = "NUQPart";
+
+  explicit NUQDocument(std::string_view lateType);
+};

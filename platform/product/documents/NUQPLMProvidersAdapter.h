@@ -1,0 +1,16 @@
+#pragma once
+
+#include "NUQIProviders.h"
+
+/// Keeps the providers itself.
+class NUQPLMProvidersAdapter : public NUQIProviders {
+ public:
+  HRESULT AddProvider(const IID& kind, NUQBaseUnknown* provider) override;
+  HRESULT RemoveProvider(const IID& kind, NUQBaseUnknown* provider) override;
+  HRESULT ListProviders(const IID& kind, const NUQListPtrNUQBaseUnknown** providers) override;
+
+ private:
+  NUQListPtrNUQBaseUnknown* Find(const IID& kind);
+
+  std::vector<std::pair<IID, NUQListPtrNUQBaseUnknown>> providersByKind_;
+};
