@@ -28,6 +28,56 @@ constexpr NUQMessage kProductErrors[] = {
     // Freezing
 
     // Positioning rules
+    {"ProductERR_3001",
+     "A logical node can only be placed under another logical node. Choose a logical node as its parent."},
+    {"ProductERR_3002",
+     "Only an instance that lies directly under a logical node can be given a positioning specification. Move the "
+     "instance under a logical node first."},
+    {"ProductERR_3005",
+     "The positioning target must be the architecture target of the instance's logical node, or lie below it. Choose a "
+     "target there, or give the node an architecture target."},
+    {"ProductERR_3006",
+     "A shell axis system can position a logical node only when it directly holds the node's architecture target. "
+     "Choose that shell, or the architecture target itself."},
+    {"ProductERR_3007",
+     "The axis system cannot be cloned while a logical node that it is the architecture target of is positioned on a "
+     "shell. Remove that positioning specification first."},
+    {"ProductERR_3008",
+     "The new positioning target repeats, contains or lies inside another target of the instance. Choose an "
+     "independent target, or remove the other one first."},
+    {"ProductERR_3009",
+     "An instance of a logical node can have only one positioning specification. Remove the one that is not needed."},
+    {"ProductERR_3010",
+     "A logical node can only be replaced by another logical node. Choose a logical node as the replacement."},
+    {"ProductERR_3011",
+     "The architecture target of a logical node must be that of its parent, or lie below it. Change the architecture "
+     "target, or take the node out of its parent first."},
+    {"ProductERR_3012",
+     "The positioning target lies inside the architecture of a child logical node. Choose a target outside it, or "
+     "place the instance under that node."},
+    {"ProductERR_3013",
+     "A logical node can only be positioned on its own architecture target or on a shell axis system around it. Choose "
+     "one of these."},
+    {"ProductERR_3014",
+     "A logical node cannot replace a product of another kind. Remove the product and add the logical node instead."},
+    {"ProductERR_3015", "A shell axis system holds exactly one child. Replace its child, or choose another parent."},
+    {"ProductERR_3016",
+     "The only child of a shell axis system cannot be removed. Replace the child, or remove the shell."},
+    {"ProductERR_3017",
+     "An instance that has positioning specifications can only be pasted under a logical node. Choose a logical node, "
+     "or remove the specifications first."},
+    {"ProductERR_3018",
+     "The architecture target of the logical node contains a positioning target of one of its siblings. Remove that "
+     "positioning specification, or change the architecture target."},
+    {"ProductERR_3019",
+     "A logical node can be the parent or the child of another only when both have an architecture target. Give each "
+     "of them one."},
+    {"ProductERR_3020",
+     "The architecture target of a logical node cannot be determined: it has several, or its target is not loaded. "
+     "Keep exactly one and load it."},
+    {"ProductERR_3021",
+     "The axis system is a positioning target, and would come to lie inside the architecture of a child logical node. "
+     "Choose another parent, or remove the positioning specification first."},
 
     // Deformability
 };

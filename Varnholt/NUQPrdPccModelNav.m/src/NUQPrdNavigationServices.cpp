@@ -5,6 +5,7 @@
 #include "NUQIPLMClientCoreReference.h"
 #include "NUQIPLMClientCoreRepInstance.h"
 #include "NUQPrdNavigationSteps.h"
+#include "NUQPrdReferenceSearch.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQWalk.h"
 
@@ -17,11 +18,19 @@ std::unordered_set<T> SetOf(const NUQOmxArray<T>& items) {
   return {items.begin(), items.end()};
 }
 
-/// Whether a sought reference is reached from `start` in one step or more. `step(reference, next)` appends where one
+/// Whether a visit stops the walk from any of the starts.
+template <class Visitor>
+bool WalkFrom(const NUQOmxArray<NUQNavReferenceSR>& starts, Visitor visit) {
+  NUQWalk<NUQNavReferenceSR> walk;
+  return std::any_of(starts.begin(), starts.end(),
+                     [&](const NUQNavReferenceSR& start) { return walk.Run(start, visit); });
+}
+
+/// Whether a sought reference is reached from a start in one step or more. `step(reference, next)` appends where one
 /// step leads.
 template <class Step, class IsSought>
-bool Reaches(const NUQNavReferenceSR& start, Step step, IsSought isSought) {
-  return NUQWalk<NUQNavReferenceSR>().Run(start, [&](const NUQNavReferenceSR& reference, References& next) {
+bool Reaches(const NUQOmxArray<NUQNavReferenceSR>& starts, Step step, IsSought isSought) {
+  return WalkFrom(starts, [&](const NUQNavReferenceSR& reference, References& next) {
     step(reference, next);
     return std::any_of(next.begin(), next.end(), isSought) ? NUQWalkStep::Stop : NUQWalkStep::Descend;
   });
@@ -50,22 +59,33 @@ bool NUQPrdNavigationServices::IsOneReferenceAChild(const NUQNavReferenceSR& ref
                                                     const NUQOmxArray<NUQNavReferenceSR>& candidates) {
   if (!reference || candidates.IsEmpty()) return false;
   const auto sought = SetOf(candidates);
-  return Reaches(reference, StepDown, [&](const NUQNavReferenceSR& child) { return sought.contains(child); });
+  return Reaches({reference}, StepDown, [&](const NUQNavReferenceSR& child) { return sought.contains(child); });
 }
 
 bool NUQPrdNavigationServices::IsReferenceAParentOfOne(const NUQOmxArray<NUQPLMID_Simple>& candidates,
                                                        const NUQNavReferenceSR& reference) {
-  if (!reference || candidates.IsEmpty()) return false;
+  return NUQPrdReferenceSearch::IsOneBelowAny(candidates, {reference});
+}
+
+bool NUQPrdReferenceSearch::IsOneBelowAny(const NUQOmxArray<NUQPLMID_Simple>& candidates,
+                                          const NUQOmxArray<NUQNavReferenceSR>& references) {
+  if (candidates.IsEmpty()) return false;
   const auto sought = SetOf(candidates);
-  return Reaches(reference, StepDown,
+  return Reaches(references, StepDown,
                  [&](const NUQIPC2Component_var& child) { return child && sought.contains(child->GetPLMID()); });
 }
 
 bool NUQPrdNavigationServices::IsOneReferenceAParent(const NUQNavReferenceSR& reference, const NUQNavReferenceSR& top,
                                                      const NUQOmxArray<NUQNavReferenceSR>& candidates) {
-  if (!reference || !top || candidates.IsEmpty()) return false;
+  return NUQPrdReferenceSearch::IsOneAboveAny({reference}, top, candidates);
+}
+
+bool NUQPrdReferenceSearch::IsOneAboveAny(const NUQOmxArray<NUQNavReferenceSR>& references,
+                                          const NUQNavReferenceSR& top,
+                                          const NUQOmxArray<NUQNavReferenceSR>& candidates) {
+  if (!top || candidates.IsEmpty()) return false;
   const auto sought = SetOf(candidates);
-  return NUQWalk<NUQNavReferenceSR>().Run(reference, [&](const NUQNavReferenceSR& current, References& next) {
+  return WalkFrom(references, [&](const NUQNavReferenceSR& current, References& next) {
     for (const NUQNavInstanceSR& instance : InstancesOf(current)) {
       NUQNavReferenceSR father = FatherOf(instance);
       if (!father) continue;
@@ -100,7 +120,7 @@ bool NUQPrdNavigationServices::IsReferenceAParent(const NUQNavReferenceSR& refer
       if (NUQNavReferenceSR father = FatherOf(instance)) next.push_back(std::move(father));
     }
   };
-  return Reaches(reference, stepUp, [&](const NUQNavReferenceSR& father) { return father == ancestor; });
+  return Reaches({reference}, stepUp, [&](const NUQNavReferenceSR& father) { return father == ancestor; });
 }
 
 bool NUQPrdNavigationServices::ListChildrenOfType(const NUQOmxSR<NUQBaseUnknown>& object,

@@ -1,0 +1,112 @@
+#include "NUQPrdPositioningReaders.h"
+
+#include "NUQDiagnostics.h"
+#include "NUQOmbLinkStatusServices.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQPrdPositioningSpecConstants.h"
+#include "NUQWalk.h"
+
+namespace NUQPrdPositioningSRServices {
+
+using Constants = NUQPrdPositioningSpecConstants;
+using Structure = NUQPLMBasicStructureServices;
+
+bool IsReferenceExtPos(const Reference& reference) {
+  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kReferenceExtPos);
+}
+
+bool IsAxisSystemReference(const Reference& reference) {
+  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kAxisSystemReference);
+}
+
+bool IsShellAxisSystemReference(const Reference& reference) {
+  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kShellAxisSystemReference);
+}
+
+bool IsFatherAxisSystemReference(const Instance& instance) {
+  return IsAxisSystemReference(GetFatherOfInstance(instance));
+}
+
+Reference GetPositioningArchTarget(const Reference& reference) {
+  return Structure::GetReferenceRelatedToRelationFromReference(reference, uDefaultKey, Constants::REL_POSARCH_NAME);
+}
+
+unsigned GetPositioningArchRelatedCount(const Reference& reference) {
+  return Structure::GetReferencesRelatedToRelationFromReferenceCount(reference, uDefaultKey,
+                                                                     Constants::REL_POSARCH_NAME);
+}
+
+References GetReferencesRelatedToPositioningArch(const Reference& reference) {
+  return Structure::GetReferencesRelatedFromRelationToReference(reference, uDefaultKey, Constants::REL_POSARCH_NAME);
+}
+
+References CollectRelatedPositioningArchRecursively(const Reference& node) {
+  References architectures;
+  NUQWalk<Reference>().Run(node, [&](const Reference& reference, std::vector<Reference>& next) {
+    if (Reference architecture = reference == node ? nullptr : GetPositioningArchTarget(reference)) {
+      architectures.Append(std::move(architecture));
+    } else if (IsReferenceExtPos(reference)) {
+      for (const Instance& child : ChildInstancesOf(reference)) next.push_back(GetReferenceOfInstance(child));
+    }
+    return NUQWalkStep::Descend;
+  });
+  return architectures;
+}
+
+std::vector<PLMLinkFacade> GetPositioningSpecs(const NUQBaseUnknown_var& instance) {
+  if (!instance) return {};
+  const NUQIPC2Component_var component = instance;
+  NUQOmxAssert(component != nullptr, "spPC2Component");
+  component->SetModelerKey(NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+
+  std::vector<PLMLinkFacade> specs;
+  const int count = component->CountSRs(Constants::SR_POSSPEC_PATH);
+  for (int position = 1; position <= count; ++position)
+    specs.push_back(component->GetSR(Constants::SR_POSSPEC_PATH, position));
+  return specs;
+}
+
+std::optional<PrdComponentOrId> ReadPositioningSpecTarget(const PLMLinkFacade& spec) {
+  NUQOmxList<NUQBaseUnknown> pointedPath;
+  if (const HRESULT result = spec.GetTargetComponents(pointedPath); FAILED(result)) {
+    if (NUQOmbLinkStatusServices::GetLinkStatusFromRc(result) != NUQOmbLinkStatus::Unreachable) return std::nullopt;
+    const NUQPLMID_Simple id = ReadPositioningSpecTargetId(spec);
+    if (id.IsNull()) return std::nullopt;
+    return id;
+  }
+  if (pointedPath.Size() != 1) {
+    NUQOmxReportAssertion("pointedPath.Size() == 1");
+    return std::nullopt;
+  }
+  return NUQIPC2Component_var(pointedPath.First());
+}
+
+NUQIPC2Component_var ReadLoadedPositioningSpecTarget(const PLMLinkFacade& spec) {
+  const std::optional<PrdComponentOrId> target = ReadPositioningSpecTarget(spec);
+  const auto* component = target ? std::get_if<NUQIPC2Component_var>(&*target) : nullptr;
+  return component ? *component : nullptr;
+}
+
+NUQPLMID_Simple ReadPositioningSpecTargetId(const PLMLinkFacade& spec) {
+  NUQPLMID_Simple id = spec.GetTargetId().AsSimple();
+  if (id.IsNull()) NUQOmxReportAssertion("!id.IsNull()");
+  return id;
+}
+
+References GetPositioningSpecTargets(const Instance& instance) {
+  References targets;
+  for (const PLMLinkFacade& spec : GetPositioningSpecs(instance)) {
+    if (const NUQIPC2Component_var target = ReadLoadedPositioningSpecTarget(spec)) targets.Append(Reference(target));
+  }
+  return targets;
+}
+
+References CollectPositioningSpecTargetsOfEntities(const Reference& node) {
+  References targets;
+  if (!IsReferenceExtPos(node)) return targets;
+  for (const Instance& child : ChildInstancesOf(node)) targets.AppendAll(GetPositioningSpecTargets(child));
+  return targets;
+}
+
+}  // namespace NUQPrdPositioningSRServices
