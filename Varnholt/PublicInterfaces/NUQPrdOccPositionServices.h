@@ -1,10 +1,8 @@
 #pragma once
 
-#include "NUQHandle.h"
+#include "NUQIPLMNavInstance.h"
 #include "NUQMathTransformation.h"
 #include "VarnholtExport.h"
-
-class NUQIPLMNavInstance;
 
 /// Positions of paths of instances, the top one first. Nothing is cached.
 namespace NUQPrdOccPositionServices {

@@ -24,6 +24,7 @@ constexpr NUQMessage kProductErrors[] = {
     // Knowledge functions and controlled attributes
 
     // Repositioning
+    {"ProductERR_2323", "The occurrence is covered by the legacy repositioning model: migrate its data first."},
 
     // Freezing
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "NUQIPrdIterator.h"
-
-class NUQIPrdObject;
+#include "NUQIPrdObject.h"
 
 /// A path of instances below a reference that the legacy repositioning model lets move.
 class NUQIPLMMovableSubPath : public NUQBaseUnknown {
@@ -10,7 +9,7 @@ class NUQIPLMMovableSubPath : public NUQBaseUnknown {
 
  public:
   /// `path` becomes the instances, the top one first. E_FAIL once one of them is deleted or unloaded.
-  virtual HRESULT GetInstancePath(NUQList<NUQHandle<NUQIPrdObject>>& path) const = 0;
+  virtual HRESULT GetInstancePath(NUQListValNUQIPrdObject_var& path) const = 0;
 };
 
 /// What the legacy repositioning model lets move below a product reference. Every product reference answers it.

@@ -1,0 +1,134 @@
+// What the legacy repositioning model lets move: each reference keeps a set of paths below it.
+
+#include <set>
+
+#include "LegacyPathKey.h"
+#include "NUQEntityStore.h"
+#include "NUQIPLMRepositionable.h"
+#include "NUQIRepositionableFactory.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPrdListIterator.h"
+#include "NUQRegistration.h"
+
+namespace {
+
+using Keys = std::set<LegacyPathKey>;
+
+/// The reference's marker is raised while it has any; it keeps the current model away.
+struct MovableSubPaths final : NUQAnnex {
+  /// A copy has other children.
+  void CopyTo(NUQEntity& copy) const override { copy.Write(NUQAttr::kHasInstanciationDefinition, false); }
+
+  Keys keys;
+};
+
+const Keys& SubPathsOf(const NUQEntity* reference) {
+  static const Keys none;
+  const auto* subPaths = reference ? reference->FindAnnex<MovableSubPaths>() : nullptr;
+  return subPaths ? subPaths->keys : none;
+}
+
+NUQEntity* ContextOf(const NUQListValNUQBaseUnknown_var& path) {
+  const NUQEntity* first = path.IsEmpty() ? nullptr : NUQEntity::Loaded(path.First().Get());
+  return first ? first->Father() : nullptr;
+}
+
+bool IsLoaded(const LegacyPathKey& key) {
+  return std::all_of(key.begin(), key.end(), [](std::uint64_t id) {
+    const NUQEntity* instance = NUQEntityStore::FindIdentified(id);
+    return instance && !instance->IsNull();
+  });
+}
+
+bool IsFlexible(const NUQEntity* reference) {
+  const Keys& keys = SubPathsOf(reference);
+  return std::any_of(keys.begin(), keys.end(), IsLoaded);
+}
+
+class MovableSubPath final : public NUQIPLMMovableSubPath {
+ public:
+  explicit MovableSubPath(LegacyPathKey key) : key_(std::move(key)) {}
+
+  HRESULT GetInstancePath(NUQListValNUQIPrdObject_var& path) const override {
+    if (!IsLoaded(key_)) return E_FAIL;
+    path.RemoveAll();
+    for (const std::uint64_t id : key_) path.Append(NUQEntityStore::FindIdentified(id));
+    return S_OK;
+  }
+
+ private:
+  LegacyPathKey key_;
+};
+
+class RepositionableFactory final : public NUQIRepositionableFactory {
+ public:
+  HRESULT SetRepositionable(const NUQListValNUQBaseUnknown_var& path) override {
+    LegacyPathKey key = KeyOfInstances(path);
+    if (key.empty()) return E_INVALIDARG;
+
+    NUQEntity& context = *ContextOf(path);
+    NUQ_RETURN_IF_FAILED(context.Write(NUQAttr::kHasInstanciationDefinition, true));
+    context.Annex<MovableSubPaths>().keys.insert(std::move(key));
+    return S_OK;
+  }
+
+  HRESULT UnsetRepositionable(const NUQListValNUQBaseUnknown_var& path) override {
+    const LegacyPathKey key = KeyOfInstances(path);
+    if (key.empty()) return E_INVALIDARG;
+
+    NUQEntity& context = *ContextOf(path);
+    auto* subPaths = context.FindAnnex<MovableSubPaths>();
+    if (!subPaths || subPaths->keys.erase(key) == 0) return S_OK;
+    return context.Write(NUQAttr::kHasInstanciationDefinition, IsFlexible(&context));
+  }
+
+  HRESULT IsRepositionableInContext(const NUQListValNUQBaseUnknown_var& path, bool& isRepositionable) const override {
+    const Keys& keys = SubPathsOf(ContextOf(path));
+    isRepositionable = !keys.empty() && keys.contains(KeyOfInstances(path));
+    return S_OK;
+  }
+
+  HRESULT IsFlexibleReference(const NUQBaseUnknown* reference, bool& isFlexible) const override {
+    isFlexible = IsFlexible(NUQEntity::Loaded(reference));
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+NUQ_REGISTER_CREATION(kRepositionableFactoryName, NUQMake<RepositionableFactory>);
+
+class NUQELegacyRepositionableDefinition final : public NUQIPLMRepositionableDefinition {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT HasMovableSubPaths(bool& hasAny) const override {
+    hasAny = IsFlexible(&NUQEntity::Of(this));
+    return S_OK;
+  }
+
+  HRESULT IterateMovableSubPaths(NUQIPrdIterator_var& iterator) const override {
+    NUQListValNUQBaseUnknown_var subPaths;
+    for (const LegacyPathKey& key : SubPathsOf(&NUQEntity::Of(this))) subPaths.Append(NUQMake<MovableSubPath>(key));
+    iterator = NUQMake<NUQPrdListIterator>(std::move(subPaths), NUQIPLMMovableSubPath::ClassId());
+    return S_OK;
+  }
+};
+NUQ_DEFINE_EXTENSION(NUQELegacyRepositionableDefinition, ClassKind::Stateless, LateTypeOf(NUQPLMCoreType::Reference));
+NUQ_BIND_BOA(NUQIPLMRepositionableDefinition, NUQELegacyRepositionableDefinition);
+
+class NUQELegacyRepositionable final : public NUQIPLMRepositionable {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  NUQIPLMRepositionableDefinition_var GetImpactedDefinition() const override {
+    const NUQEntity& instance = NUQEntity::Of(this);
+    const Keys& keys = SubPathsOf(instance.Father());
+    if (keys.empty()) return nullptr;
+
+    const auto first = keys.lower_bound(LegacyPathKey{instance.PhysicalId()});
+    return first != keys.end() && first->front() == instance.PhysicalId() ? instance.Father() : nullptr;
+  }
+};
+NUQ_DEFINE_EXTENSION(NUQELegacyRepositionable, ClassKind::Stateless, LateTypeOf(NUQPLMCoreType::Instance));
+NUQ_BIND_BOA(NUQIPLMRepositionable, NUQELegacyRepositionable);
