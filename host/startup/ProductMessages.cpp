@@ -12,6 +12,8 @@ constexpr NUQMessage kProductErrors[] = {
     // Aggregation rules
 
     // Creation of references
+    {"ProductERR_2313", "The type {1} cannot be used for a 3D part: it is reserved for product references."},
+    {"ProductERR_2314", "The type {1} cannot be used for a product reference: it is reserved for 3D parts."},
 
     // Representations
 
@@ -83,6 +85,11 @@ constexpr NUQMessage kProductErrors[] = {
     // Deformability
 };
 
+constexpr NUQMessage kTypeNames[] = {{"3DPart", "3D Part"}};
+
 }  // namespace
 
-void VarnholtHost::RegisterProductMessages() { NUQMsgCatalog::Register(NUQProductErrorCatalog, kProductErrors); }
+void VarnholtHost::RegisterProductMessages() {
+  NUQMsgCatalog::Register(NUQProductErrorCatalog, kProductErrors);
+  NUQMsgCatalog::Register("NUQPLMNewAddedTypes", kTypeNames);
+}
