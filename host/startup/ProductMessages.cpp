@@ -29,6 +29,8 @@ constexpr NUQMessage kProductErrors[] = {
     {"ProductERR_2323", "The occurrence is covered by the legacy repositioning model: migrate its data first."},
 
     // Freezing
+    {"ProductERR_2500", "The rule that checks freezing and unfreezing could not be run: {1}"},
+    {"ProductERR_2501", "A business rule refuses to freeze or unfreeze this instance: {1}"},
 
     // Positioning rules
     {"ProductERR_3001",

@@ -3,6 +3,7 @@
 #include "NUQMBPLMNavInstanceAdapter.h"
 #include "NUQMBPLMNavReferenceAdapter.h"
 #include "NUQMBPLMNavRepInstanceAdapter.h"
+#include "NUQPhyNavEntityPositionAdapt.h"
 #include "NUQPhyPrdInstanceAdapt.h"
 #include "NUQPhyPrdObjectAdapt.h"
 #include "NUQPhyPrdProductChildrenAdapt.h"
@@ -27,6 +28,13 @@ class NUQEPrdRepPLMNavRepInstance final : public NUQMBPLMNavRepInstanceAdapter {
 NUQ_DEFINE_EXTENSION(NUQEPrdRepPLMNavRepInstance, ClassKind::Stateless, "PCCMemWEQRepInstance",
                      "PCCMemLPPrivateRepInstance");
 NUQ_BIND_BOA(NUQIPLMNavRepInstance, NUQEPrdRepPLMNavRepInstance);
+
+class NUQEPrdPLMNavEntityPosition final : public NUQPhyNavEntityPositionAdapt {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityPosition, ClassKind::Stateless, "ASMPRODUCT", "WEQOccurrence",
+                     "PCCMemWEQInstance");
+NUQ_BIND_BOA(NUQIPLMNavEntityPosition, NUQEPrdPLMNavEntityPosition);
 
 class NUQEPrdProductChildren final : public NUQPhyPrdProductChildrenAdapt {
   NUQ_DECLARE_CLASS;

@@ -12,3 +12,9 @@ class NUQICCPObject : public NUQBaseUnknown {
 };
 
 using NUQICCPObject_var = NUQHandle<NUQICCPObject>;
+
+/// The container of a stored object is the reference that aggregates it or, without one, the object itself.
+class NUQPhyCCPObjectAdapt : public NUQICCPObject {
+ public:
+  HRESULT GetCCPContainer(NUQBaseUnknown*& container) const override;
+};

@@ -10,6 +10,13 @@ class NUQIPLMNavInstance : public NUQBaseUnknown {
  public:
   virtual HRESULT GetFather(NUQIPLMNavReference*& father) const = 0;
   virtual HRESULT GetReferenceInstanceOf(NUQIPLMNavReference*& reference) const = 0;
+
+  /// Appends its occurrence under each of its father's related occurrences.
+  virtual HRESULT ListRelatedOccurrences(const NUQBaseUnknown* context,
+                                         NUQListPtrNUQIPLMNavOccurrence& occurrences) const = 0;
+  /// Its occurrence directly under `father`; E_FAIL when that is no occurrence of the reference that aggregates it.
+  virtual HRESULT GetFirstLevelOccurrence(const NUQIPLMNavOccurrence* father,
+                                          NUQIPLMNavOccurrence*& occurrence) const = 0;
 };
 
 using NUQIPLMNavInstance_var = NUQHandle<NUQIPLMNavInstance>;

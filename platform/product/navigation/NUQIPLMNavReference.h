@@ -3,6 +3,7 @@
 #include <span>
 
 #include "NUQIPLMNavEntity.h"
+#include "NUQIPLMNavOccurrence.h"
 
 class NUQIPLMNavInstance;
 using NUQListPtrNUQIPLMNavInstance = NUQListPtr<NUQIPLMNavInstance>;
@@ -20,6 +21,10 @@ class NUQIPLMNavReference : public NUQBaseUnknown {
   }
 
   virtual HRESULT ListInstances(NUQListPtrNUQIPLMNavInstance& instances) const = 0;
+  /// Its occurrences in the trees that exist, or only under `context`, an occurrence or a root reference. All are made,
+  /// which takes time in proportion to their number.
+  virtual HRESULT ListRelatedOccurrences(const NUQBaseUnknown* context,
+                                         NUQListPtrNUQIPLMNavOccurrence& occurrences) const = 0;
 };
 
 using NUQIPLMNavReference_var = NUQHandle<NUQIPLMNavReference>;

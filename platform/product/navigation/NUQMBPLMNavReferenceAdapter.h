@@ -9,4 +9,6 @@ class NUQMBPLMNavReferenceAdapter : public NUQModelerAdapter<NUQIPLMNavReference
   using NUQIPLMNavReference::ListChildren;
   HRESULT ListChildren(NUQListPtrNUQIPLMNavEntity& children, std::span<const NUQPLMCoreType> filter) const override;
   HRESULT ListInstances(NUQListPtrNUQIPLMNavInstance& instances) const override;
+  HRESULT ListRelatedOccurrences(const NUQBaseUnknown* context,
+                                 NUQListPtrNUQIPLMNavOccurrence& occurrences) const override;
 };

@@ -7,4 +7,6 @@ class NUQMBPLMNavRepInstanceAdapter : public NUQIPLMNavRepInstance {
  public:
   HRESULT GetFather(NUQIPLMNavReference*& father) const override;
   HRESULT GetRepReferenceInstanceOf(NUQIPLMNavRepReference*& reference) const override;
+  HRESULT ListRelatedRepOccurrences(const NUQBaseUnknown* context,
+                                    NUQListPtrNUQIPLMNavRepOccurrence& occurrences) const override;
 };

@@ -1,0 +1,55 @@
+#include "NUQMBMovableAdapter.h"
+
+#include "NUQPLMCommonPrivateEventServices.h"
+#include "NUQStoredPosition.h"
+
+namespace {
+
+HRESULT GetPositionIn(const NUQIMovable_var& context, const NUQIMovable& object, NUQMathTransformation& position) {
+  NUQ_RETURN_IF_FAILED(object.GetAbsPosition(position));
+  if (!context) return S_OK;
+
+  NUQMathTransformation frame;
+  NUQMathTransformation intoFrame;
+  NUQ_RETURN_IF_FAILED(context->GetAbsPosition(frame));
+  NUQ_RETURN_IF_FAILED(frame.ComputeInverse(intoFrame));
+  position = intoFrame * position;
+  return S_OK;
+}
+
+}  // namespace
+
+NUQMathTransformation NUQMBMovableAdapter::GetPosition(const NUQIMovable_var& context, const NUQRepMode&, bool) const {
+  NUQMathTransformation position;
+  return SUCCEEDED(GetPositionIn(context, *this, position)) ? position : NUQMathTransformation();
+}
+
+HRESULT NUQMBMovableAdapter::GetAbsPosition(NUQMathTransformation& position) const {
+  if (IsNull()) return E_FAIL;
+  position = NUQStoredPosition::Read(NUQEntity::Of(this));
+  return S_OK;
+}
+
+HRESULT NUQMBMovableAdapter::SetPosition(const NUQMathTransformation& position, const NUQIMovable_var& context,
+                                         const NUQRepMode&, bool) const {
+  if (!context) return MoveTo(position);
+  NUQMathTransformation frame;
+  NUQ_RETURN_IF_FAILED(context->GetAbsPosition(frame));
+  return MoveTo(frame * position);
+}
+
+HRESULT NUQMBMovableAdapter::ApplyTransformation(const NUQMathTransformation& transformation,
+                                                 const NUQIMovable_var& context, const NUQRepMode& mode,
+                                                 bool option) const {
+  NUQMathTransformation position;
+  NUQ_RETURN_IF_FAILED(GetPositionIn(context, *this, position));
+  return SetPosition(transformation * position, context, mode, option);
+}
+
+HRESULT NUQMBMovableAdapter::MoveTo(NUQMathTransformation position) const {
+  if (!CanModifyPosition()) return E_FAIL;
+  NUQEntity& instance = NUQEntity::Of(this);
+  if (preservesOrientation_) position.SetMatrix(NUQStoredPosition::Read(instance).GetMatrix());
+  NUQ_RETURN_IF_FAILED(NUQStoredPosition::Write(instance, position));
+  return NUQPLMCommonPrivateEventServices(kProductEventChannel).LogPLMEvent(this, NUQPLMModelerEventActionType::Move);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "NUQEntity.h"
+#include "NUQMathTransformation.h"
+
+/// The position of a product instance in its father, as its twelve "V_matrix_" attributes hold it.
+namespace NUQStoredPosition {
+
+/// An unset coefficient reads as that of the identity, and so does the position of any other entity.
+NUQMathTransformation Read(const NUQEntity& instance);
+/// With the codes of `NUQEntity::Write`.
+HRESULT Write(NUQEntity& instance, const NUQMathTransformation& position);
+
+}  // namespace NUQStoredPosition
