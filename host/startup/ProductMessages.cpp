@@ -7,9 +7,15 @@ namespace {
 
 constexpr NUQMessage kProductErrors[] = {
     // Structure
+    {"ProductERR_33", "The instance already is one of that product, so there is nothing to replace."},
     {"ProductERR_35", "The product cannot be placed there: the assembly would contain itself."},
 
     // Aggregation rules
+    {"ProductERR_3200", "Only products and representations can be placed in a product."},
+    {"ProductERR_3201", "A 3D part cannot contain other products."},
+    {"ProductERR_3202", "A terminal product cannot contain other products."},
+    {"ProductERR_3203", "The object is designed at a larger scale than the product that would contain it."},
+    {"ProductERR_3204", "A 3D part has its own shape and cannot take another 3D shape."},
 
     // Creation of references
     {"ProductERR_2313", "The type {1} cannot be used for a 3D part: it is reserved for product references."},

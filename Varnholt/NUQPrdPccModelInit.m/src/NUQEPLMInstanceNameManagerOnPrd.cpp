@@ -1,0 +1,44 @@
+#include "NUQIPLMInstanceNameManager.h"
+#include "NUQPLMInstanceNameManagerServices.h"
+#include "NUQRegistration.h"
+
+/// Lets the platform keep the names of a reference's instances apart. Once the reference is gone it answers E_FAIL.
+class NUQEPLMInstanceNameManagerOnPrd final : public NUQIPLMInstanceNameManager {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT Initialize(NUQBaseUnknown* instance) override { return services_ ? services_->Initialize(instance) : E_FAIL; }
+
+  HRESULT AddPLMInstance(NUQBaseUnknown* instance) override {
+    return services_ ? services_->AddPLMInstance(instance) : E_FAIL;
+  }
+
+  HRESULT RemovePLMInstance(NUQBaseUnknown* instance) override {
+    return services_ ? services_->RemovePLMInstance(instance) : E_FAIL;
+  }
+
+  HRESULT UpdatePLMInstanceName(NUQBaseUnknown* instance, const NUQUnicodeString& name) override {
+    return services_ ? services_->UpdatePLMInstanceName(instance, name) : E_FAIL;
+  }
+
+  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const override {
+    if (!reference) return E_INVALIDARG;
+    return services_ ? services_->ComputeUniqueName(reference, name) : E_FAIL;
+  }
+
+  HRESULT IsUniqueName(NUQBaseUnknown* object, const NUQUnicodeString& name, bool& isUnique) const override {
+    if (!object) return E_INVALIDARG;
+    return services_ ? services_->IsUniqueName(object, name, isUnique) : E_FAIL;
+  }
+
+  HRESULT ChangeComponentState(NUQComponentState state) override {
+    if (state == NUQComponentState::Destroyed) services_ = nullptr;
+    return NUQIPLMInstanceNameManager::ChangeComponentState(state);
+  }
+
+ private:
+  NUQOmxSR<NUQPLMInstanceNameManagerServices> services_ = NUQMake<NUQPLMInstanceNameManagerServices>(this);
+};
+
+NUQ_DEFINE_EXTENSION(NUQEPLMInstanceNameManagerOnPrd, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_BIND_BOA(NUQIPLMInstanceNameManager, NUQEPLMInstanceNameManagerOnPrd);

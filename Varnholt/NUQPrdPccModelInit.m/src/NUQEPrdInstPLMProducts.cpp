@@ -1,0 +1,10 @@
+#include "NUQPhyPLMProductsAdaptForInst.h"
+#include "NUQRegistration.h"
+
+/// A product instance answers for the children of its reference.
+class NUQEPrdInstPLMProducts final : public NUQPhyPLMProductsAdaptForInst {
+  NUQ_DECLARE_CLASS;
+};
+
+NUQ_DEFINE_EXTENSION(NUQEPrdInstPLMProducts, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_BIND_BOA(NUQIPLMProducts, NUQEPrdInstPLMProducts);

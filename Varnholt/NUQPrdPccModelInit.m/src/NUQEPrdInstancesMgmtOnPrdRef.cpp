@@ -1,0 +1,226 @@
+#include <unordered_set>
+
+#include "NUQDiagnostics.h"
+#include "NUQHyxPLMCoreServices.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQIPLMClientCoreReference.h"
+#include "NUQIPLMRepositionable.h"
+#include "NUQIPrdInstance.h"
+#include "NUQIPrdInstancesMgmt.h"
+#include "NUQIPrdObject.h"
+#include "NUQIPrdProductChildren.h"
+#include "NUQMathTransformation.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMClientCore.h"
+#include "NUQPLMClientCoreAttrMgr.h"
+#include "NUQPLMPrivateEventServices.h"
+#include "NUQPrdIsContinuousQuantity.h"
+#include "NUQPrdIsTerminal.h"
+#include "NUQPrdNavigationSteps.h"
+#include "NUQPrdRefuse.h"
+#include "NUQPsiAuthorizedControlledAttributesServices.h"
+#include "NUQPsiPCCServices.h"
+#include "NUQRegistration.h"
+#include "PLMModelerPropertiesServices.h"
+
+namespace {
+
+using Events = NUQPLMPrivateEventServices;
+using Structure = NUQPLMBasicStructureServices;
+
+constexpr NUQModelerKey kKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
+
+/// Null for anything but a loaded product reference.
+NUQIPLMClientCoreReference_var AsCoreReference(const NUQBaseUnknown* object) {
+  return NUQPsiPCCServices::GetBaseEntity(object);
+}
+
+bool MayBeInstantiatedAs(const NUQBaseUnknown_var& reference, bool continuousQuantity) {
+  if (continuousQuantity && !NUQPrdIsTerminal(reference).value_or(false)) return false;
+  const NUQIPLMClientCoreReference_var core = AsCoreReference(reference.Get());
+  const NUQEntitySR first = core ? core->GetFirstInstance() : nullptr;
+  return !first || NUQPrdIsContinuousQuantity(first) == continuousQuantity;
+}
+
+HRESULT CheckNoCycle(const NUQIPLMClientCoreReference_var& father, const NUQBaseUnknown_var& reference) {
+  if (!Structure::IsPrdReference(reference) || !Structure::IsPrdReference(father)) return E_INVALIDARG;
+  const NUQIPrdProductChildren_var structure = reference;
+  if (!structure || structure->IsNull()) return E_FAIL;
+
+  // A father without instances lies below nothing, so the structure need not be listed.
+  NUQListValNUQBaseUnknown_var below;
+  if (father->GetFirstInstance() && FAILED(structure->GetAllChildrenReferences(below))) return E_FAIL;
+  return reference == father || below.Contains(father) ? NUQPrdRefuse("ProductERR_35") : S_OK;
+}
+
+HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
+  static const NUQMathTransformation::Coefficients kIdentity = NUQMathTransformation().GetCoefficients();
+  NUQPLMClientCoreAttrMgr attributes(instance.Get(), kKey);
+  for (std::size_t index = 0; index < kIdentity.size(); ++index) {
+    NUQ_RETURN_IF_FAILED(attributes.SetDouble(NUQAttr::kMatrix[index], kIdentity[index]));
+  }
+  return S_OK;
+}
+
+/// Null when the event is not declared.
+NUQIHyxSignature_var FindEvent(std::string_view name) {
+  NUQIHyxSignature_var event;
+  Events::GetKnowledgeEvent(name, event.Out());
+  return event;
+}
+
+}  // namespace
+
+/// Checks, creates, removes and announces the instances under a product reference.
+class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT CheckInstantiation(const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) const override;
+  HRESULT CheckContinuousQuantityInstantiation(const NUQListValNUQBaseUnknown_var& references,
+                                               bool asContinuousQuantity) const override;
+  HRESULT CreateInstance(const NUQBaseUnknown_var& reference, const NUQListValNUQIHyxParm_var& publicAttributes,
+                         const NUQListValNUQIHyxParm_var& controlledAttributes, NUQBaseUnknown*& instance,
+                         bool asContinuousQuantity, const IID& iid) override;
+  HRESULT Reserved() override { return E_NOTIMPL; }
+  HRESULT CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const override;
+  HRESULT RemoveInstances(const NUQBaseUnknown_var& instance) override;
+  HRESULT NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
+                                 const NUQListValNUQBaseUnknown_var& removed) override;
+  HRESULT RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) override;
+
+ private:
+  void RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const;
+  void RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const;
+  /// False when the instance is repositionable although this reference has no definition of that.
+  bool UnsetRepositionability(const NUQIPrdInstance_var& instance) const;
+};
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
+                                                         bool asContinuousQuantity) const {
+  const NUQIPLMClientCoreReference_var father = AsCoreReference(this);
+  if (!father || NUQPrdIsTerminal(this).value_or(true)) return E_INVALIDARG;
+  NUQ_RETURN_IF_FAILED(CheckContinuousQuantityInstantiation(references, asContinuousQuantity));
+  if (references.IsEmpty()) return E_INVALIDARG;
+  if (references.Size() == 1) return CheckNoCycle(father, references.First());
+
+  std::unordered_set<NUQBaseUnknown_var> checked;
+  for (const NUQBaseUnknown_var& reference : references) {
+    if (checked.insert(reference).second) NUQ_RETURN_IF_FAILED(CheckNoCycle(father, reference));
+  }
+  return S_OK;
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckContinuousQuantityInstantiation(
+    const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) const {
+  for (const NUQBaseUnknown_var& reference : references) {
+    if (!MayBeInstantiatedAs(reference, asContinuousQuantity)) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& reference,
+                                                     const NUQListValNUQIHyxParm_var& publicAttributes,
+                                                     const NUQListValNUQIHyxParm_var& controlledAttributes,
+                                                     NUQBaseUnknown*& instance, bool asContinuousQuantity,
+                                                     const IID& iid) {
+  if (!reference || instance) return E_INVALIDARG;
+  const NUQIPLMClientCoreReference_var father = AsCoreReference(this);
+  const NUQEntitySR target(reference);
+  if (!father || !target) return E_FAIL;
+
+  NUQIType_var type;
+  if (asContinuousQuantity) {
+    type = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kContinuousQuantityInstance);
+  }
+  NUQEntitySR entity;
+  const HRESULT result = NUQHyxPLMCoreServices::CreateInstanceFromType(kKey, father.Get(), target.Get(), entity, type);
+  if (FAILED(result) || !entity) return result;
+  NUQ_RETURN_IF_FAILED(WriteIdentityPosition(entity));
+  NUQ_RETURN_IF_FAILED(entity->QueryComponent(iid, instance));
+
+  // The instance exists by now, so a value that is refused does not fail the creation.
+  if (!publicAttributes.IsEmpty()) {
+    PLMModelerPropertiesServices::ValuatePublicAttributesViaNUQIInstance(entity, publicAttributes);
+  }
+  if (!controlledAttributes.IsEmpty()) {
+    NUQPsiAuthorizedControlledAttributesServices::ValuateControlledList(entity.Get(), controlledAttributes);
+  }
+  return S_OK;
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const {
+  if (!AsCoreReference(this) || instances.IsEmpty()) return E_INVALIDARG;
+
+  const auto isChild = [this](const NUQIPrdObject_var& object) {
+    return Structure::IsPrdInstance(object) && object->FatherProduct() == this;
+  };
+  return std::all_of(instances.begin(), instances.end(), isChild) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& instance) {
+  if (!instance) return E_INVALIDARG;
+  NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
+  const NUQEntitySR entity(instance);
+  return transaction && entity ? transaction->DeleteEntities({entity}) : E_FAIL;
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
+                                                             const NUQListValNUQBaseUnknown_var& removed) {
+  constexpr auto kInstances = NUQPLMModelerEventEntityType::Instance;
+  Events::LogProductEvent(GetImpl(), inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
+  Events::LogProductEvent(GetImpl(), removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
+
+  if (!inserted.IsEmpty()) RaiseInsertEvents(inserted);
+  if (!removed.IsEmpty()) RaiseRemoveEvents(removed);
+  return S_OK;
+}
+
+void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const {
+  const NUQIHyxSignature_var insert = FindEvent("Insert");
+  const NUQIHyxSignature_var inserted = FindEvent("Inserted");
+  if (!insert || !inserted) return;
+
+  for (const NUQBaseUnknown_var& instance : instances) {
+    const auto reference = ReferenceObjectOf<NUQBaseUnknown>(instance);
+    if (!reference) continue;
+    Events::SendKnowledgeEvent(GetImpl(), instance, insert);
+    Events::SendKnowledgeEvent(reference, instance, inserted);
+  }
+}
+
+void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const {
+  const NUQIHyxSignature_var remove = FindEvent("Remove");
+  if (!remove) return;
+  for (const NUQBaseUnknown_var& instance : instances) Events::SendKnowledgeEvent(GetImpl(), instance, remove);
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnknown_var& object,
+                                                               bool keepRepositioning) {
+  const NUQIPrdInstance_var instance = object;
+  if (!instance) return E_INVALIDARG;
+
+  const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(instance);
+  Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::GraphicProperties);
+  if (dropRepositioning) {
+    Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::Positions);
+  }
+  return S_OK;
+}
+
+bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQIPrdInstance_var& instance) const {
+  const NUQIPLMRepositionable_var repositionable = instance;
+  if (!repositionable || !repositionable->GetImpactedDefinition()) return true;
+
+  const NUQIPLMRepositionableDefinition_var definition = this;
+  if (!definition) {
+    NUQFatalErrorSimple("!!spRepositionableDefinition");
+    return false;
+  }
+  Structure::UnsetRepositionableImpactedObjects(definition, instance.Get());
+  return true;
+}
+
+NUQ_DEFINE_EXTENSION(NUQEPrdInstancesMgmtOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_BIND_BOA(NUQIPrdInstancesMgmt, NUQEPrdInstancesMgmtOnPrdRef);

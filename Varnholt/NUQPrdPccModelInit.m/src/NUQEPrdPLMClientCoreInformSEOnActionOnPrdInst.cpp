@@ -1,0 +1,54 @@
+#include "NUQIPLMInstanceNameManager.h"
+#include "NUQIPrdInstancesMgmt.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
+#include "NUQPrdIsInAxisSystemOperation.h"
+#include "NUQPrdNavigationSteps.h"
+#include "NUQPrdPositioningSRServices.h"
+#include "NUQPsiBusinessLogicServices.h"
+#include "NUQRegistration.h"
+
+namespace {
+
+NUQIPrdObject_var FatherOfInstance(const NUQIPrdObject_var& object) {
+  return NUQPLMBasicStructureServices::IsPrdInstance(object) ? object->FatherProduct() : nullptr;
+}
+
+}  // namespace
+
+/// Checks and announces the deletion of a product instance, whoever asked for it.
+class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClientCoreInformSEOnActionAdaptor {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) override {
+    const NUQIPrdObject_var instance = this;
+    if (!instance) return E_FAIL;
+
+    if (context != NUQDeletionContext::Forced) {
+      const bool skip = context == NUQDeletionContext::Cascade;
+      NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete({instance}, skip, /*repInstance=*/false));
+    }
+    const NUQIPrdObject_var father = FatherOfInstance(instance);
+    if (!father || NUQPrdIsInAxisSystemOperation(father)) return S_OK;
+    NUQ_RETURN_IF_FAILED(
+        NUQPrdPositioningSRServices::CheckIntegrityRulesBeforeRemove(AsNavReference(father), AsNavInstance(instance)));
+    return S_OK;
+  }
+
+  HRESULT BeforeDeleteInContext(NUQDeletionContext context) override {
+    const NUQIPrdObject_var instance = this;
+    if (!instance) return E_FAIL;
+
+    const NUQIPrdObject_var father = FatherOfInstance(instance);
+    if (const NUQIPrdInstancesMgmt_var management = father) {
+      management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
+      management->NotifyInstancesChanged({}, {instance});
+    }
+    if (const NUQIPLMInstanceNameManager_var names = father) names->RemovePLMInstance(this);
+    return S_OK;
+  }
+};
+
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst, ClassKind::Forwarded, "PCCMemWEQInstance");
+NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst);

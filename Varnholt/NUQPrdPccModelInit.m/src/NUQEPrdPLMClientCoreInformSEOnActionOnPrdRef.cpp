@@ -1,0 +1,10 @@
+#include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
+#include "NUQRegistration.h"
+
+/// A product reference accepts whatever the client core does with it.
+class NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef final : public NUQPrdPLMClientCoreInformSEOnActionAdaptor {
+  NUQ_DECLARE_CLASS;
+};
+
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef, ClassKind::Forwarded, "PCCMemWEQReference");
+NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef);

@@ -1,0 +1,200 @@
+#include <unordered_set>
+
+#include "NUQComponentId.h"
+#include "NUQDiagnostics.h"
+#include "NUQIPLMProducts.h"
+#include "NUQIPrdInstancesMgmt.h"
+#include "NUQIPrdProductChildren.h"
+#include "NUQPCCQuery.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQPrdComponentIterator2.h"
+#include "NUQPrdNavigationSteps.h"
+#include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdRefuse.h"
+#include "NUQPsiBusinessLogicServices.h"
+#include "NUQRegistration.h"
+#include "PLMIReference.h"
+#include "PLMIReplaceReference.h"
+
+namespace {
+
+namespace Positioning = NUQPrdPositioningSRServices;
+using Structure = NUQPLMBasicStructureServices;
+using ObjectSet = std::unordered_set<NUQBaseUnknown_var>;
+
+bool MustDeclare(const NUQPrdEditionParameters* parameters) {
+  return parameters && !parameters->IsUFORerouteServiceDoneByApp();
+}
+
+bool IsHidden(const NUQEntitySR& child) {
+  return NUQComponentId(child.Get()).IsMatchingCoreBehavior(NUQCoreBehavior::HiddenInstance) == S_OK;
+}
+
+/// Appends the other instances of `oldReference`, except those inside `newReference`, which cannot come to hold itself.
+HRESULT AppendOtherInstances(const NUQBaseUnknown_var& instance, const NUQIPrdObject& oldReference,
+                             const NUQIPrdProductChildren_var& newReference, NUQListValNUQBaseUnknown_var& instances) {
+  NUQListValNUQBaseUnknown_var below;
+  if (!newReference || FAILED(newReference->GetAllChildrenFirstInstances(below))) return E_FAIL;
+  const ObjectSet inside(below.begin(), below.end());
+  if (inside.contains(instance)) return NUQPrdRefuse("ProductERR_35");
+
+  NUQIPrdIterator_var iterator;
+  NUQ_RETURN_IF_FAILED(oldReference.GetInstances(iterator.Out(), CLSID_NUQBaseUnknown));
+  // The iterator begins with the reference itself.
+  for (const NUQBaseUnknown_var& other : iterator->TakeRest()) {
+    if (other != &oldReference && other != instance && !inside.contains(other)) instances.Append(other);
+  }
+  return S_OK;
+}
+
+HRESULT CheckFathersAccept(const NUQListValNUQBaseUnknown_var& instances, const NUQBaseUnknown_var& reference,
+                           bool asContinuousQuantity) {
+  ObjectSet asked;
+  for (const NUQBaseUnknown_var& instance : instances) {
+    const auto father = FatherProductOf<NUQIPrdInstancesMgmt>(instance);
+    if (!father) return E_FAIL;
+    if (asked.insert(father).second) {
+      NUQ_RETURN_IF_FAILED(father->CheckInstantiation({reference}, asContinuousQuantity));
+    }
+  }
+  return S_OK;
+}
+
+HRESULT Replace(const PLMIReplaceReference_var& service, const NUQListValNUQBaseUnknown_var& objects,
+                const NUQIPLMNavReference_var& reference, NUQIPLMProducts*& first) {
+  if (!service || !reference) return E_INVALIDARG;
+  const NUQListPtrNUQIPLMNavInstance instances(objects.begin(), objects.end());
+  if (instances.Contains(nullptr)) return E_NOINTERFACE;
+
+  NUQListPtrNUQIPLMNavInstance replaced;
+  const HRESULT result = service->ReplaceReference(instances, reference.Get(), replaced);
+  return SUCCEEDED(result) && !replaced.IsEmpty() ? replaced.First()->QueryInterface(first) : result;
+}
+
+}  // namespace
+
+/// The children of a product reference, as applications handle them.
+class NUQEPrdRefPLMProducts final : public NUQIPLMProducts {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT AddProduct(NUQIPLMProducts* reference, NUQBaseUnknown*& instance, const IID& iid,
+                     const NUQPrdEditionParameters* parameters) override;
+  HRESULT AddProducts(const NUQListValNUQBaseUnknown_var& references, NUQListValNUQBaseUnknown_var& instances,
+                      const NUQPrdEditionParameters* parameters) override;
+  HRESULT RemoveProduct(NUQIPLMProducts* instance, const NUQPrdEditionParameters* parameters) override;
+  HRESULT RemoveProductByName(std::string_view name, const NUQPrdEditionParameters* parameters) override;
+  HRESULT Count(int& count) const override;
+  HRESULT GetProductByName(std::string_view name, NUQIPLMProducts*& instance) const override;
+  HRESULT Iterator(NUQIPrdIterator*& iterator, const IID& iid) const override;
+  HRESULT ReplaceProduct(NUQIPLMProducts* instance, NUQIPLMProducts* reference, bool replaceAll,
+                         NUQIPLMProducts*& replaced, const NUQPrdEditionParameters* parameters) override;
+  HRESULT VisitChildren(NUQIVisitor* visitor) const override;
+
+ private:
+  NUQIPrdIterator_var Children(const IID& iid) const {
+    return NUQMake<NUQPrdComponentIterator2>(NUQIPrdObject_var(this), NUQPLMCoreType::Instance, iid);
+  }
+};
+
+HRESULT NUQEPrdRefPLMProducts::AddProduct(NUQIPLMProducts* reference, NUQBaseUnknown*& instance, const IID& iid,
+                                          const NUQPrdEditionParameters* parameters) {
+  const PLMIReference_var parent = this;
+  if (!parent || !reference) return E_FAIL;
+
+  NUQIPLMNavInstance_var added;
+  NUQOmxSR<NUQUFOServiceOutput> output;
+  const HRESULT result = parent->InstantiateReference(PLMIReference_var(reference), {}, added, output.Out(),
+                                                      MustDeclare(parameters), nullptr, /*asContinuousQuantity=*/false);
+  return SUCCEEDED(result) && added ? added->QueryInterface(iid, instance) : result;
+}
+
+HRESULT NUQEPrdRefPLMProducts::AddProducts(const NUQListValNUQBaseUnknown_var& references,
+                                           NUQListValNUQBaseUnknown_var& instances,
+                                           const NUQPrdEditionParameters* parameters) {
+  const PLMIReference_var parent = this;
+  if (!parent) return E_FAIL;
+
+  NUQOmxSR<NUQUFOServiceOutput> output;
+  return parent->InstantiateReferences(references, {}, instances, output.Out(), MustDeclare(parameters), nullptr,
+                                       /*asContinuousQuantity=*/false);
+}
+
+HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NUQPrdEditionParameters*) {
+  const NUQIPrdInstancesMgmt_var management = this;
+  if (!management) return E_INVALIDARG;
+
+  const NUQListValNUQBaseUnknown_var removed{instance};
+  NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
+  NUQ_RETURN_IF_FAILED(management->CheckInstancesToRemove(removed));
+  NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete(removed, /*skip=*/false, /*repInstance=*/false));
+  // The client core's deletion hook announces the removal.
+  return management->RemoveInstances(instance);
+}
+
+HRESULT NUQEPrdRefPLMProducts::RemoveProductByName(std::string_view name, const NUQPrdEditionParameters* parameters) {
+  NUQIPLMProducts_var instance;
+  return SUCCEEDED(GetProductByName(name, instance.Out())) ? RemoveProduct(instance.Get(), parameters) : E_FAIL;
+}
+
+HRESULT NUQEPrdRefPLMProducts::Count(int& count) const {
+  count = 0;
+  const NUQIPrdIterator_var children = Children(NUQIPrdObject::ClassId());
+  for (NUQBaseUnknown_var child; SUCCEEDED(children->Next(child.Out())) && child;) ++count;
+  return S_OK;
+}
+
+HRESULT NUQEPrdRefPLMProducts::GetProductByName(std::string_view name, NUQIPLMProducts*& instance) const {
+  if (instance) return E_INVALIDARG;
+
+  const auto bearers = NUQPCCQueryChildrenByAttributeValue(this, std::nullopt, NUQAttr::kExternalId, name);
+  if (bearers.Size() > 1) {
+    NUQOmx::LogError(NUQSeverity::Notice, "PRD_GetProductByName_Clash",
+                     "NUQEPrdRefPLMProducts::GetProductByName => possible name clash");
+  }
+  for (const NUQEntitySR& child : bearers) {
+    if (!IsHidden(child) && SUCCEEDED(child->QueryInterface(instance))) return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT NUQEPrdRefPLMProducts::Iterator(NUQIPrdIterator*& iterator, const IID& iid) const {
+  if (iterator) return E_INVALIDARG;
+  iterator = Children(iid).Detach();
+  return S_OK;
+}
+
+HRESULT NUQEPrdRefPLMProducts::ReplaceProduct(NUQIPLMProducts* instance, NUQIPLMProducts* reference, bool replaceAll,
+                                              NUQIPLMProducts*& replaced, const NUQPrdEditionParameters*) {
+  const NUQIPrdInstancesMgmt_var management = this;
+  if (!reference || replaced || !management) return E_INVALIDARG;
+
+  NUQListValNUQBaseUnknown_var instances{instance};
+  NUQ_RETURN_IF_FAILED(management->CheckInstancesToRemove(instances));
+  const NUQIPrdObject_var oldReference = ReferenceObjectOf(instance);
+  if (!Structure::IsPrdReference(reference) || !oldReference) return E_INVALIDARG;
+  if (oldReference == reference) return NUQPrdRefuse("ProductERR_33");
+
+  if (replaceAll) NUQ_RETURN_IF_FAILED(AppendOtherInstances(instance, *oldReference, reference, instances));
+  const bool isQuantity = Structure::DoesObjectSupportsType(instance, NUQTypeName::kContinuousQuantityInstance);
+  NUQ_RETURN_IF_FAILED(CheckFathersAccept(instances, reference, isQuantity));
+  return Replace(this, instances, reference, replaced);
+}
+
+HRESULT NUQEPrdRefPLMProducts::VisitChildren(NUQIVisitor* visitor) const {
+  if (!visitor) return E_FAIL;
+
+  HRESULT result = E_FAIL;
+  const NUQIPrdIterator_var children = Children(CLSID_NUQBaseUnknown);
+  for (NUQBaseUnknown_var child; SUCCEEDED(children->Next(child.Out())) && child;) {
+    const HRESULT visited = visitor->Visit(child.Get());
+    if (SUCCEEDED(visited) && result != S_FALSE) result = visited;
+    if (FAILED(visited) && result == S_OK) result = S_FALSE;
+  }
+  return result;
+}
+
+NUQ_DEFINE_EXTENSION(NUQEPrdRefPLMProducts, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_BIND_BOA(NUQIPLMProducts, NUQEPrdRefPLMProducts);

@@ -1,0 +1,98 @@
+#include "NUQDiagnostics.h"
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQHyxObjectServices.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQICollectionAlias.h"
+#include "NUQIInstance.h"
+#include "NUQIPLMInstanceNameManager.h"
+#include "NUQIPsiModelAttributes.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPrdTestEnvironment.h"
+
+namespace {
+
+constexpr int kDefaultMaxLength = 100;
+
+HRESULT WriteName(const NUQIPsiModelAttributes_var& instance, const NUQUnicodeString& name) {
+  return instance ? instance->SetStringSva(NUQAttr::kExternalId, name) : E_FAIL;
+}
+
+HRESULT NameThroughManager(const NUQIPLMInstanceNameManager_var& manager, NUQBaseUnknown* reference,
+                           NUQBaseUnknown* instance) {
+  if (!manager || FAILED(manager->Initialize(instance))) return E_FAIL;
+
+  NUQUnicodeString name;
+  NUQ_RETURN_IF_FAILED(manager->ComputeUniqueName(reference, name));
+  NUQ_RETURN_IF_FAILED(WriteName(instance, name));
+  manager->AddPLMInstance(instance);
+  return S_OK;
+}
+
+bool IsRevision(const NUQUnicodeString& attribute) {
+  return attribute == PLMModelAttributesDefinition::ustrMajorRevision || attribute == NUQAttr::kMinorRevision ||
+         attribute == NUQAttr::kRevision;
+}
+
+/// The values of the identification attributes, revisions apart, one after the other.
+HRESULT ReadIdentification(const NUQIHyxObject_var& reference, NUQUnicodeString& text) {
+  NUQListValNUQAttributeInfos attributes;
+  NUQ_RETURN_IF_FAILED(NUQHyxPLMNavPublicServices::ListAttributesFromObject(
+      reference, NUQHyxPLMTypeAttrServices::FilteringCriteria::Identification, attributes));
+
+  for (const NUQAttributeInfos& attribute : attributes) {
+    if (IsRevision(attribute.Name())) continue;
+    NUQIValue_var value;
+    const HRESULT result = NUQHyxObjectAttrReadServices::GetValue(reference, attribute.Name(), value);
+    if (SUCCEEDED(result) && value) text += value->AsString();
+  }
+  return S_OK;
+}
+
+HRESULT ComputeName(NUQIPrdNameServer& server, NUQUnicodeString prefix, int maxLength, NUQUnicodeString& name) {
+  if (prefix.GetLengthInChar() > maxLength - 4) prefix = prefix.Left(maxLength - 5);
+  NUQ_RETURN_IF_FAILED(server.ComputeUniqueName(prefix + ".", name));
+  if (name.GetLengthInChar() <= maxLength) return S_OK;
+
+  // The cut takes digits off, so what is left may be another instance's name.
+  name = name.Left(maxLength - 1);
+  return server.IsNameFree(name);
+}
+
+HRESULT NameThroughServer(const NUQICollectionAlias_var& alias, const NUQIHyxObject_var& reference,
+                          const NUQIInstance_var& instance) {
+  const NUQIPLMIdentifierSet_var identifier = instance;
+  const NUQIAttributesDescription_var description = instance ? instance->Type() : nullptr;
+  NUQUnicodeString prefix;
+  if (!identifier || !reference || !description || FAILED(ReadIdentification(reference, prefix))) return E_FAIL;
+
+  NUQIPrdNameServer_var server;
+  if (!alias || FAILED(alias->GetNameServer(server.Out()))) return E_FAIL;
+
+  const std::optional<NUQAttributeInfos> attribute = description->FindByName(NUQAttr::kExternalId);
+  NUQUnicodeString name;
+  NUQ_RETURN_IF_FAILED(ComputeName(*server, prefix, attribute ? attribute->GetMaxLength() : kDefaultMaxLength, name));
+  NUQ_RETURN_IF_FAILED(WriteName(instance, name));
+  alias->AddAlias(identifier.Get());
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT NUQPLMBasicStructureServices::CreateNameServer(const NUQBaseUnknown_var& reference) {
+  const NUQICollectionAlias_var alias = reference;
+  NUQIPrdNameServer_var server;
+  return alias ? alias->GetNameServer(server.Out()) : E_FAIL;
+}
+
+HRESULT NUQPLMBasicStructureServices::SetInstanceNameFromNameServer(const NUQIPLMProducts_var& parent,
+                                                                    const NUQIPLMProducts_var& reference,
+                                                                    const NUQIPLMProducts_var& instance) {
+  if (!instance || !IsAReferenceProduct(parent) || !IsAReferenceProduct(reference)) return E_INVALIDARG;
+  if (!NUQHyxGlobalFunctions::GetVolatileFactory()) {
+    NUQSysLogAbend("Cannot retrieve knowledge volatile pFactory.");
+    return E_UNEXPECTED;
+  }
+  return NUQPrdIsTestEnvironment() ? NameThroughServer(parent, reference, instance)
+                                   : NameThroughManager(parent, reference.GetImpl(), instance.GetImpl());
+}

@@ -1,0 +1,194 @@
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQHyxPLMCoreServices.h"
+#include "NUQIInstanceModifiedAttributes.h"
+#include "NUQIPLMNavReference.h"
+#include "NUQIPLMProducts.h"
+#include "NUQIPrdInstancesMgmt.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQPrdIsInAxisSystemOperation.h"
+#include "NUQPrdNavigationSteps.h"
+#include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdUFOClientCorePath.h"
+#include "NUQPsiBusinessLogicServices.h"
+#include "NUQRegistration.h"
+#include "PLMIOperationDeclaration.h"
+#include "PLMIReference.h"
+
+namespace {
+
+namespace Positioning = NUQPrdPositioningSRServices;
+using Structure = NUQPLMBasicStructureServices;
+
+bool IsPositioned(const NUQBaseUnknown_var& reference) {
+  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kReferenceExtPos);
+}
+
+HRESULT CheckPositioningRules(const NUQBaseUnknown_var& parent, const NUQListValNUQBaseUnknown_var& references) {
+  if (NUQPrdIsInAxisSystemOperation(parent)) return S_OK;
+
+  const NUQNavReferenceSR father = AsNavReference(parent);
+  for (const NUQBaseUnknown_var& reference : references) {
+    if (!NUQIPLMProducts_var(reference)) continue;
+    NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeAdd(father, AsNavReference(reference)));
+  }
+  return S_OK;
+}
+
+/// Null for an object that has no knowledge type.
+NUQIHyxParm_var MakeParameter(std::string_view name, const NUQIInstance_var& object) {
+  const NUQIHyxParmFactory* factory = NUQHyxGlobalFunctions::GetVolatileFactory();
+  NUQIType_var type;
+  if (!factory || FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(object, type))) return nullptr;
+  return factory->CreateObjectReference(type, name, object);
+}
+
+NUQBRExtraParameters ImplicitCreation(const NUQIHyxParm_var& aggregating, const NUQBaseUnknown_var& reference) {
+  return {.ruleId = "PLMIdentificationInitialization",
+          .operationId = "Implicit",
+          .operationDetail = "Create",
+          .parameters = {aggregating, MakeParameter("Reference", reference)}};
+}
+
+bool HasName(const NUQIInstanceModifiedAttributes_var& proxy) {
+  return proxy && proxy->ListModifiedAttributes().Contains(NUQAttr::kExternalId);
+}
+
+/// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one.
+HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& reference,
+                   const NUQBaseUnknown_var& instance, const NUQBRExtraParameters& occasion) {
+  NUQIType_var type;
+  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(instance, type));
+
+  NUQIInstance_var proxy;
+  HRESULT result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, &occasion);
+  if (SUCCEEDED(result) && proxy) result = NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
+  NUQ_RETURN_IF_FAILED(result);
+
+  if (result != S_FALSE && HasName(proxy)) return S_OK;
+  return SUCCEEDED(Structure::SetInstanceNameFromNameServer(parent, reference, instance)) ? S_OK : E_FAIL;
+}
+
+void Fix(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& instance) {
+  Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
+  Positioning::CheckIntegrityRulesAfterAdd(AsNavReference(parent), AsNavInstance(instance));
+}
+
+/// Appends the path from the father of the first element, through all of them, to the instance. Paths do not hold their
+/// elements, so the father is appended to `held`.
+HRESULT AppendPath(const NUQListValNUQBaseUnknown_var& elements, const NUQBaseUnknown_var& instance,
+                   NUQListPtrNUQIPLMClientCorePath& paths, NUQListValNUQBaseUnknown_var& held) {
+  const auto path = NUQMake<NUQPrdUFOClientCorePath>();
+  if (const NUQIPLMNavInstance_var first = elements.IsEmpty() ? instance : elements.First()) {
+    NUQIPLMNavReference_var father;
+    NUQ_RETURN_IF_FAILED(first->GetFather(father.Out()));
+    held.Append(father);
+    if (father) NUQ_RETURN_IF_FAILED(path->AddElement(father.Get()));
+  }
+  for (const NUQBaseUnknown_var& element : elements) NUQ_RETURN_IF_FAILED(path->AddElement(element.Get()));
+  NUQ_RETURN_IF_FAILED(path->AddElement(instance.Get()));
+  if (path->GetSize() < 2) return E_FAIL;
+
+  paths.Append(path);
+  return S_OK;
+}
+
+HRESULT DeclareInsertion(const NUQListValNUQBaseUnknown_var& instances, const NUQListValNUQBaseUnknown_var& elements,
+                         NUQUFOServiceOutput*& output) {
+  if (instances.IsEmpty()) return E_INVALIDARG;
+  const PLMIOperationDeclaration_var declaration = instances.First();
+  if (!declaration) return S_OK;
+
+  NUQListValNUQBaseUnknown_var fathers;
+  NUQListPtrNUQIPLMClientCorePath paths;
+  for (const NUQBaseUnknown_var& instance : instances) {
+    NUQ_RETURN_IF_FAILED(AppendPath(elements, instance, paths, fathers));
+  }
+  NUQOmxSR<NUQUFOServiceOutput> declared;
+  const HRESULT result = declaration->DeclareInsert(paths, declared.Out());
+  if (SUCCEEDED(result) && declared) output = declared.Detach();
+  return result;
+}
+
+}  // namespace
+
+/// The road that every new child of a product reference takes.
+class PLMEPrdReference final : public PLMIReference {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT InstantiateReferences(const NUQListValNUQBaseUnknown_var& references,
+                                const NUQListValNUQBaseUnknown_var& path, NUQListValNUQBaseUnknown_var& instances,
+                                NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
+                                bool asContinuousQuantity) override;
+  HRESULT InstantiateReference(const NUQBaseUnknown_var& reference, const NUQListValNUQBaseUnknown_var& path,
+                               NUQIPLMNavInstance_var& instance, NUQUFOServiceOutput*& output, bool declare,
+                               const NUQBRExtraParameters* occasion, bool asContinuousQuantity) override;
+
+ private:
+  HRESULT CreateInstances(NUQIPrdInstancesMgmt& management, const NUQListValNUQBaseUnknown_var& references,
+                          NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
+                          bool asContinuousQuantity) const;
+};
+
+HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_var& references,
+                                                const NUQListValNUQBaseUnknown_var& path,
+                                                NUQListValNUQBaseUnknown_var& instances, NUQUFOServiceOutput*& output,
+                                                bool declare, const NUQBRExtraParameters* occasion,
+                                                bool asContinuousQuantity) {
+  const auto isReference = [](const NUQIPLMNavReference_var& reference) { return reference != nullptr; };
+  const NUQIPrdInstancesMgmt_var management = this;
+  if (!management || !instances.IsEmpty() || references.IsEmpty() ||
+      !std::all_of(references.begin(), references.end(), isReference)) {
+    return E_INVALIDARG;
+  }
+
+  NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
+  NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckAggregation(GetImpl(), references));
+  if (FAILED(Structure::CreateNameServer(GetImpl()))) return E_FAIL;
+  NUQ_RETURN_IF_FAILED(CheckPositioningRules(GetImpl(), references));
+
+  NUQ_RETURN_IF_FAILED(CreateInstances(*management, references, instances, occasion, asContinuousQuantity));
+  NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(instances, {}));
+  return declare ? DeclareInsertion(instances, path, output) : S_OK;
+}
+
+HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
+                                          const NUQListValNUQBaseUnknown_var& references,
+                                          NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
+                                          bool asContinuousQuantity) const {
+  const NUQBaseUnknown_var parent = GetImpl();
+  const NUQIHyxParm_var aggregating = MakeParameter("AggregatingReference", parent);
+  const bool isParentPositioned = IsPositioned(parent);
+
+  for (const NUQBaseUnknown_var& reference : references) {
+    NUQBaseUnknown_var instance;
+    NUQ_RETURN_IF_FAILED(
+        management.CreateInstance(reference, {}, {}, instance.Out(), asContinuousQuantity, CLSID_NUQBaseUnknown));
+    if (!instance) continue;
+    instances.Append(instance);
+
+    const HRESULT result =
+        Initialize(parent, reference, instance, occasion ? *occasion : ImplicitCreation(aggregating, reference));
+    // An instance stays even when it could not be initialised, so it is fixed in that case too.
+    if (isParentPositioned && IsPositioned(reference)) Fix(parent, instance);
+    NUQ_RETURN_IF_FAILED(result);
+  }
+  return S_OK;
+}
+
+HRESULT PLMEPrdReference::InstantiateReference(const NUQBaseUnknown_var& reference,
+                                               const NUQListValNUQBaseUnknown_var& path,
+                                               NUQIPLMNavInstance_var& instance, NUQUFOServiceOutput*& output,
+                                               bool declare, const NUQBRExtraParameters* occasion,
+                                               bool asContinuousQuantity) {
+  NUQListValNUQBaseUnknown_var instances;
+  const HRESULT result =
+      InstantiateReferences({reference}, path, instances, output, declare, occasion, asContinuousQuantity);
+  if (SUCCEEDED(result) && !instances.IsEmpty()) instance = instances.First();
+  return result;
+}
+
+NUQ_DEFINE_EXTENSION(PLMEPrdReference, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQDECReference");
+NUQ_BIND_BOA(PLMIReference, PLMEPrdReference);

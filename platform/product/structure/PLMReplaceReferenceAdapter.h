@@ -1,0 +1,38 @@
+#pragma once
+
+#include "NUQIType.h"
+#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "PLMIReplaceReference.h"
+
+/// Replaces in place. A modeler adds its rules by overriding the steps, which run in the order of their declaration.
+class PLMReplaceReferenceAdapter : public PLMIReplaceReference {
+ public:
+  /// E_INVALIDARG for an empty list, a null or deleted instance and a null or deleted reference.
+  HRESULT ReplaceReference(const NUQListPtrNUQIPLMNavInstance& instances, NUQIPLMNavReference* reference,
+                           NUQListPtrNUQIPLMNavInstance& replaced) override;
+
+ protected:
+  /// On whose behalf the client core is used.
+  virtual NUQModelerKey GetModelerKey() const = 0;
+
+  /// A failure refuses the whole list.
+  virtual HRESULT CheckInstancesBeforeReplace(const NUQListValNUQBaseUnknown_var&) const { return S_OK; }
+
+  /// Asked for every instance before any is changed. The old reference is null when it is not loaded.
+  virtual bool IsReplaceOperationValidated(NUQIPLMNavInstance* /*instance*/, NUQIPLMNavReference* /*oldReference*/,
+                                           NUQIPLMNavReference* /*newReference*/) const {
+    return true;
+  }
+  /// The type that the instance needs under the new reference, by default "WEQInstance". It keeps its own, so that must
+  /// be of this kind.
+  virtual HRESULT GetProposedType(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference,
+                                  NUQIType_var& type) const;
+
+  /// Around the change of each instance, with its own father. A failure leaves the remaining ones as they are.
+  virtual HRESULT DoPreOperation(NUQIPLMNavReference* /*father*/, NUQIPLMNavInstance* /*instance*/) { return S_OK; }
+  virtual HRESULT DoPostOperation(NUQIPLMNavReference* /*father*/, NUQIPLMNavInstance* /*instance*/) { return S_OK; }
+
+ private:
+  HRESULT Validate(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference) const;
+  HRESULT Repoint(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference);
+};

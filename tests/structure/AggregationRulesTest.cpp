@@ -1,0 +1,58 @@
+#include "AssemblyTest.h"
+#include "NUQPsiBusinessLogicServices.h"
+
+namespace {
+
+class AggregationRules : public AssemblyTest {
+ protected:
+  static HRESULT Check(const Object& parent, const Object& child) {
+    return NUQPsiBusinessLogicServices::PrdRunCheckAggregation(parent.Get(), {child});
+  }
+
+  const Object frame = Reference("Frame");
+  const Object bolt = Reference("Bolt");
+  const Object shape = Reference("Shape", NUQTypeName::k3DShape);
+};
+
+TEST_F(AggregationRules, AChildIsAtMostOfItsParentsScale) {
+  const std::tuple<NUQOmxAny, NUQOmxAny, bool> cases[] = {
+      {"NormalScale", "SmallScale", true},   {"NormalScale", "NormalScale", true},
+      {"NormalScale", "LargeScale", false},  {"LargeScale", "ExtraLargeScale", false},
+      {"ExtraSmallScale", "Unheard", true},  {"NanometricScale", "Unheard", false},
+      {"NanometricScale", "", false},        {"NanometricScale", "NanometricScale", true},
+      {"Unheard", "ExtraLargeScale", true},  {"NanometricScale", NUQOmxAny(), true},
+      {NUQOmxAny(), "ExtraLargeScale", true}};
+
+  for (const auto& [parent, child, fits] : cases) {
+    Store(frame, NUQAttr::kScale, parent);
+    Store(bolt, NUQAttr::kScale, child);
+    EXPECT_THAT(TryAdd(frame, bolt), fits ? testing::Matcher<HRESULT>(S_OK) : IsRefusedWith("ProductERR_3203"))
+        << testing::PrintToString(child) << " under " << testing::PrintToString(parent);
+  }
+}
+
+TEST_F(AggregationRules, APartTakesNoProductAndItsDefinitionNoSecondShape) {
+  EXPECT_THAT(Check(frame, Entity(NUQTypeName::kQualificationProfile, "")), IsRefusedWith("ProductERR_3200"));
+
+  Store(bolt, NUQAttr::kIsTerminal, true);
+  EXPECT_THAT(Check(bolt, frame), IsRefusedWith("ProductERR_3202"));
+  Store(bolt, NUQAttr::kUsage, "3DPart");
+  EXPECT_THAT(Check(bolt, frame), IsRefusedWith("ProductERR_3201"));
+
+  Store(shape, NUQAttr::kUsage, "3DShape");
+  EXPECT_EQ(Check(bolt, shape), S_OK);
+  Store(bolt, NUQAttr::kNature, "Definition");
+  EXPECT_THAT(Check(bolt, shape), IsRefusedWith("ProductERR_3204"));
+}
+
+TEST_F(AggregationRules, TheCustomersRuleHasTheLastWordEvenWhereTheOthersDoNotApply) {
+  NUQBusinessRules::Current().checkAggregation = [](NUQBaseUnknown*, const Objects&) { return E_UNEXPECTED; };
+  const Object profile = Entity(NUQTypeName::kQualificationProfile, "");
+
+  EXPECT_EQ(TryAdd(frame, bolt), E_UNEXPECTED);
+  EXPECT_THAT(ChildNames(frame), IsEmpty());
+  EXPECT_EQ(Check(profile, profile), E_UNEXPECTED);
+  EXPECT_EQ(Check(frame, nullptr), E_FAIL);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "AssemblyTest.h"
+#include "NUQBusinessRules.h"
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQIPLMProducts.h"
+#include "NUQIPrdInstancesMgmt.h"
+#include "NUQPrdEditionParameters.h"
+#include "PLMIReference.h"
+
+namespace {
+
+class Instantiation : public AssemblyTest {
+ protected:
+  static HRESULT Instantiate(const Object& father, const Objects& references, bool asContinuousQuantity = false,
+                             const NUQBRExtraParameters* occasion = nullptr) {
+    Objects instances;
+    NUQOmxSR<NUQUFOServiceOutput> output;
+    return As<PLMIReference>(father)->InstantiateReferences(references, {}, instances, output.Out(), false, occasion,
+                                                            asContinuousQuantity);
+  }
+
+  static Object Terminal(std::string_view name) {
+    Object reference = Reference(name);
+    Store(reference, NUQAttr::kIsTerminal, true);
+    return reference;
+  }
+
+  static void OnInitialization(std::function<HRESULT(const NUQBusinessRules::AttributeInitialization&)> rule) {
+    NUQBusinessRules::Current().initializeAttributes = std::move(rule);
+  }
+
+  static HRESULT Name(NUQIInstance& proxy, std::string_view name) {
+    return proxy.SetValue(NUQAttr::kExternalId, NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString("", name));
+  }
+
+  const Object frame = Reference("Frame");
+  const Object bolt = Reference("Bolt");
+};
+
+TEST_F(Instantiation, PlacesTheInstanceAtTheIdentity) {
+  const Object instance = Add(frame, bolt);
+
+  std::vector<NUQOmxAny> position;
+  for (const std::string_view coefficient : NUQAttr::kMatrix) position.push_back(Stored(instance, coefficient));
+  EXPECT_THAT(position, ElementsAre(1., 0., 0., 0., 1., 0., 0., 0., 1., 0., 0., 0.));
+}
+
+TEST_F(Instantiation, AnnouncesABatchOnceAndEachInstanceToBothReferences) {
+  std::vector<std::string> heard;
+  const auto listenTo = [&](const Object& reference) {
+    return As<NUQIInstance>(reference)->AddInstanceListener(
+        [&heard, name = NameOf(reference)](const NUQIHyxSignature& event, const Objects& arguments) {
+          heard.push_back(name + ' ' + event.Name().Utf8() + ' ' + testing::PrintToString(NamesOf(arguments)));
+        });
+  };
+  const NUQSubscription subscriptions[] = {listenTo(frame), listenTo(bolt)};
+
+  Objects instances;
+  ASSERT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt, bolt}, instances), S_OK);
+
+  EXPECT_THAT(heard, ElementsAre("Frame Insert { \"Bolt.1\" }", "Bolt Inserted { \"Bolt.1\" }",
+                                 "Frame Insert { \"Bolt.2\" }", "Bolt Inserted { \"Bolt.2\" }"));
+  ASSERT_THAT(recorder.Actions(),
+              ElementsAre(Action::ModifyAttributes, Action::ModifyAttributes, Action::Create, Action::Remove));
+  const NUQPLMEvent& insertion = recorder.events[2];
+  EXPECT_EQ(insertion.father, frame);
+  EXPECT_EQ(insertion.entityType, NUQPLMModelerEventEntityType::Instance);
+  EXPECT_EQ(insertion.objects, instances);
+  EXPECT_THAT(recorder.events[3].objects, IsEmpty());
+}
+
+TEST_F(Instantiation, RefusesACycleAtAnyDepthBeforeMakingAnything) {
+  const auto [a, b, c, d] = Chain("A", "B", "C", "D");
+
+  EXPECT_THAT(TryAdd(a, a), IsRefusedWith("ProductERR_35"));
+  EXPECT_THAT(TryAdd(d, c), IsRefusedWith("ProductERR_35"));
+  EXPECT_THAT(Instantiate(d, {bolt, bolt, a}), IsRefusedWith("ProductERR_35"));
+  EXPECT_THAT(ChildNames(d), IsEmpty());
+  EXPECT_EQ(TryAdd(a, d), S_OK);
+}
+
+TEST_F(Instantiation, LooksAtASharedSubAssemblyOnce) {
+  Object top = bolt;
+  for (int level = 0; level < 40; ++level) {
+    const Object next = Reference("Level");
+    ASSERT_EQ(Instantiate(next, {top, top}), S_OK);
+    top = next;
+  }
+  Add(Reference("Car"), frame);
+
+  EXPECT_EQ(TryAdd(frame, top), S_OK);
+  EXPECT_THAT(TryAdd(bolt, top), IsRefusedWith("ProductERR_35"));
+}
+
+TEST_F(Instantiation, RefusesWhatIsNoProductOrNoLongerThere) {
+  const Object instance = Add(Reference("Door"), bolt);
+  const Object gone = Reference("Gone");
+  ASSERT_EQ(TryDelete(gone), S_OK);
+  Objects notEmpty{instance};
+
+  EXPECT_EQ(TryAdd(frame, nullptr), E_FAIL);
+  EXPECT_EQ(TryAdd(frame, instance), E_INVALIDARG);
+  EXPECT_EQ(TryAdd(frame, gone), E_FAIL);
+  EXPECT_EQ(TryAdd(gone, bolt), E_INVALIDARG);
+  EXPECT_EQ(TryAdd(Terminal("Nut"), bolt), E_INVALIDARG);
+  EXPECT_EQ(Instantiate(frame, {}), E_INVALIDARG);
+  EXPECT_EQ(Instantiate(frame, {bolt, nullptr}), E_INVALIDARG);
+  EXPECT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt}, notEmpty), E_INVALIDARG);
+  EXPECT_THAT(ChildNames(frame), IsEmpty());
+  EXPECT_EQ(NUQError::NUQGetLastError(), nullptr);
+}
+
+TEST_F(Instantiation, AReferenceIsEitherCountedOrMeasured) {
+  const Object grease = Terminal("Grease");
+  const Object nut = Terminal("Nut");
+  ASSERT_EQ(Instantiate(frame, {grease}, /*asContinuousQuantity=*/true), S_OK);
+  Add(frame, nut);
+
+  EXPECT_STREQ(Children(frame).First()->IsA(), "PCCMemWEQContinuousQuantityInstance");
+  EXPECT_EQ(TryAdd(frame, grease), E_INVALIDARG);
+  EXPECT_EQ(Instantiate(frame, {nut}, true), E_INVALIDARG);
+  EXPECT_EQ(Instantiate(frame, {bolt}, true), E_INVALIDARG) << "it is not terminal";
+  EXPECT_EQ(Instantiate(frame, {grease}, true), S_OK);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Grease.1", "Nut.1", "Grease.2"));
+}
+
+TEST_F(Instantiation, TheCustomersRuleSeesBothReferencesAndMayGiveTheName) {
+  OnInitialization([&](const NUQBusinessRules::AttributeInitialization& request) {
+    const NUQBRExtraParameters& occasion = *request.occasion;
+    EXPECT_EQ(occasion.ruleId + '/' + occasion.operationId + '/' + occasion.operationDetail,
+              "PLMIdentificationInitialization/Implicit/Create");
+    EXPECT_EQ(occasion.Find("AggregatingReference")->AsObject(), frame);
+    EXPECT_EQ(occasion.Find("Reference")->AsObject(), bolt);
+    return Name(request.proxy, "X");
+  });
+  EXPECT_EQ(Stored(Add(frame, bolt), NUQAttr::kMatrix[0]), NUQOmxAny(1.));
+
+  OnInitialization([](const auto& request) { return Name(request.proxy, request.occasion->ruleId); });
+  const NUQBRExtraParameters own{.ruleId = "Own"};
+  ASSERT_EQ(Instantiate(frame, {bolt}, false, &own), S_OK);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("X", "Own"));
+}
+
+TEST_F(Instantiation, AFailedRuleEndsTheBatchAndLeavesItUnannounced) {
+  int calls = 0;
+  OnInitialization([&](const auto&) { return ++calls == 2 ? E_UNEXPECTED : S_OK; });
+
+  Objects instances;
+  EXPECT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt, bolt, bolt}, instances), E_UNEXPECTED);
+
+  EXPECT_THAT(NamesOf(instances), ElementsAre("Bolt.1", ""));
+  EXPECT_EQ(Children(frame), instances);
+  EXPECT_THAT(recorder.Actions(), testing::Not(testing::Contains(Action::Create)));
+}
+
+TEST_F(Instantiation, DeclaresPathsOnlyWhenTheApplicationLeavesThatToTheModule) {
+  std::vector<std::vector<std::string>> paths;
+  const auto subscription = NUQUFOServiceOutput::Subscribe([&](const NUQUFOServiceOutput& declared) {
+    for (const auto& path : declared.GetPaths()) paths.push_back(NamesOf(path));
+  });
+  const NUQPrdEditionParameters byApplication{.isRerouteDoneByApp = true};
+  const NUQPrdEditionParameters byModule;
+  for (const NUQPrdEditionParameters* parameters :
+       {&byApplication, static_cast<const NUQPrdEditionParameters*>(nullptr), &byModule}) {
+    Objects instances;
+    ASSERT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt}, instances, parameters), S_OK);
+  }
+
+  const Objects context{Add(Reference("Car"), frame)};
+  NUQIPLMNavInstance_var instance;
+  NUQOmxSR<NUQUFOServiceOutput> output;
+  const auto parent = As<PLMIReference>(frame);
+  ASSERT_EQ(parent->InstantiateReference(bolt, context, instance, output.Out(), true, nullptr, false), S_OK);
+  EXPECT_TRUE(output);
+  EXPECT_EQ(parent->InstantiateReference(bolt, {nullptr}, instance, output.Out(), true, nullptr, false), E_FAIL);
+
+  EXPECT_THAT(paths, ElementsAre(ElementsAre("Frame", "Bolt.3"), ElementsAre("Car", "Frame.1", "Bolt.4")));
+}
+
+TEST_F(Instantiation, BareCreationWritesWhatItCanAndNeitherChecksNorAnnounces) {
+  const NUQIHyxParmFactory& values = *NUQHyxGlobalFunctions::GetVolatileFactory();
+  const auto management = As<NUQIPrdInstancesMgmt>(Terminal("Nut"));
+  Object instance;
+
+  ASSERT_EQ(management->CreateInstance(
+                bolt, {values.CreateString(NUQAttr::kExternalId, "Mine")},
+                {values.CreateString("Unknown", ""), values.CreateBoolean(NUQAttr::kIsFixedInstance, true)},
+                instance.Out(), false, CLSID_NUQBaseUnknown),
+            S_OK);
+
+  EXPECT_EQ(NameOf(instance), "Mine");
+  EXPECT_EQ(Stored(instance, NUQAttr::kIsFixedInstance), NUQOmxAny(true));
+  EXPECT_THAT(recorder.Actions(), testing::Not(testing::Contains(Action::Create)));
+  NUQBaseUnknown* notNull = instance.Get();
+  EXPECT_EQ(management->CreateInstance(bolt, {}, {}, notNull, false, CLSID_NUQBaseUnknown), E_INVALIDARG);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "AssemblyTest.h"
+#include "NUQBasicNameServer.h"
+#include "NUQICollectionAlias.h"
+#include "NUQIPLMInstanceNameManager.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "OwnProcess.h"
+
+namespace {
+
+class Naming : public AssemblyTest {
+ protected:
+  /// An instance that no name server has been told of.
+  NUQIPLMIdentifierSet_var Child(std::string_view name) const {
+    return Entity(NUQTypeName::kInstance, name, frame, bolt);
+  }
+
+  const Object frame = Reference("Frame");
+  const Object bolt = Reference("Bolt");
+};
+
+TEST_F(Naming, GivesTheSmallestNumberThatNoLiveChildBears) {
+  const Objects bolts{Add(frame, bolt), Add(frame, bolt), Add(frame, bolt), Add(frame, bolt)};
+  ASSERT_EQ(TryRemove(frame, bolts[2]), S_OK);
+  Store(bolts[1], NUQAttr::kExternalId, "Bolt.5");
+
+  for (const char* expected : {"Bolt.1", "Bolt.2", "Bolt.6"}) EXPECT_EQ(NameOf(Add(frame, bolt)), expected);
+  EXPECT_EQ(NameOf(Add(frame, Reference("Bolt"))), "Bolt.7");
+  EXPECT_EQ(NameOf(Add(Reference("Door"), bolt)), "Bolt.1");
+}
+
+TEST_F(Naming, ShortensALongNameByCharactersAndKeepsItUnique) {
+  NUQUnicodeString text;
+  while (text.GetLengthInChar() < 100) text += "é";
+  const Object part = Reference(text);
+  for (int count = 0; count < 11; ++count) Add(frame, part);
+
+  const std::vector<std::string> names = ChildNames(frame);
+  EXPECT_EQ(text.Left(98) + ".9", names[8]);
+  EXPECT_EQ(text.Left(97) + ".1", names[9]);
+  EXPECT_EQ(text.Left(97) + ".2", names[10]);
+}
+
+TEST_F(Naming, TheManagerRenamesOnlyToAFreeNameAndEndsWithItsReference) {
+  const auto manager = As<NUQIPLMInstanceNameManager>(frame);
+  const Object first = Add(frame, bolt);
+  Add(frame, bolt);
+  Entity(NUQTypeName::kPort, "Axis", frame);
+
+  EXPECT_EQ(manager->UpdatePLMInstanceName(first.Get(), "Bolt.2"), E_FAIL);
+  EXPECT_EQ(manager->UpdatePLMInstanceName(first.Get(), "Bolt.1"), S_OK);
+  EXPECT_EQ(manager->UpdatePLMInstanceName(first.Get(), "Axis"), S_OK);
+  EXPECT_EQ(manager->UpdatePLMInstanceName(Add(Reference("Door"), bolt).Get(), "Other"), E_INVALIDARG);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Axis", "Bolt.2"));
+
+  ASSERT_EQ(TryDelete(frame), S_OK);
+  NUQUnicodeString name;
+  EXPECT_EQ(manager->ComputeUniqueName(bolt.Get(), name), E_FAIL);
+  EXPECT_EQ(manager->ComputeUniqueName(nullptr, name), E_INVALIDARG);
+}
+
+TEST_F(Naming, NeedsTwoReferencesAndAnInstance) {
+  const Object instance = Child("");
+  EXPECT_EQ(NUQPLMBasicStructureServices::SetInstanceNameFromNameServer(frame, instance, instance), E_INVALIDARG);
+  EXPECT_EQ(NUQPLMBasicStructureServices::SetInstanceNameFromNameServer(frame, bolt, nullptr), E_INVALIDARG);
+  EXPECT_EQ(NUQPLMBasicStructureServices::CreateNameServer(instance), E_FAIL);
+}
+
+TEST_F(Naming, InTheTestEnvironmentTheServerNamesWithoutRevisionsAndMissesRenames) {
+  IN_OWN_PROCESS("RUV_TKX_IN=1");
+  Store(bolt, NUQAttr::kMajorRevision, "A");
+  Child("Bolt.1");
+  for (int count = 0; count < 4; ++count) Add(frame, bolt);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Bolt.1", "Bolt.2", "Bolt.3", "Bolt.4", "Bolt.5"));
+
+  Store(Children(frame)[2], NUQAttr::kExternalId, "Renamed");
+  ASSERT_EQ(TryRemove(frame, Children(frame)[3]), S_OK);
+  EXPECT_EQ(NameOf(Add(frame, bolt)), "Bolt.3");
+  EXPECT_EQ(NameOf(Add(frame, Reference(std::string(97, 'x')))), std::string(95, 'x') + ".1");
+}
+
+TEST_F(Naming, InTheTestEnvironmentACutNameMustBeFree) {
+  IN_OWN_PROCESS("RUV_TKX_IN=1");
+  const std::string prefix(96, 'x');
+  for (int number = 1; number < 1000; ++number) Child(prefix + '.' + std::to_string(number));
+
+  EXPECT_EQ(TryAdd(frame, Reference(prefix)), E_FAIL);
+  EXPECT_EQ(ChildNames(frame).back(), "");
+}
+
+TEST_F(Naming, TheServerGallopsAndThenBisects) {
+  const auto upTo = [](int last) {
+    std::vector<int> numbers;
+    for (int number = 1; number <= last; ++number) numbers.push_back(number);
+    return numbers;
+  };
+  const std::pair<std::vector<int>, const char*> cases[] = {
+      {{}, "P.1"},        {upTo(5), "P.6"}, {upTo(11), "P.12"}, {upTo(100), "P.101"},
+      {{1, 2, 4}, "P.3"}, {{5}, "P.1"},     {{1, 3}, "P.4"},    {{11}, "P.12"}};
+
+  const auto server = NUQMake<NUQBasicNameServer>();
+  for (const auto& [taken, expected] : cases) {
+    NUQListPtrNUQIPLMIdentifierSet children;
+    for (const int number : taken) children.Append(Child("P." + std::to_string(number)));
+    NUQUnicodeString name;
+    ASSERT_EQ(server->Initialize(children), S_OK);
+    ASSERT_EQ(server->ComputeUniqueName("P.", name), S_OK);
+    EXPECT_EQ(name, expected);
+  }
+}
+
+TEST_F(Naming, AClashWaitsForTheNameUntilItsHolderGoes) {
+  const auto first = Child("P");
+  const auto second = Child("P");
+  const auto third = Child("P");
+  NUQIPrdNameServer_var server;
+  ASSERT_EQ(As<NUQICollectionAlias>(frame)->GetNameServer(server.Out()), S_OK);
+
+  EXPECT_EQ(server->Insert("P", first.Get()), S_OK);
+  EXPECT_EQ(server->RemoveObject(first.Get()), S_OK);
+  EXPECT_EQ(server->RemoveObject(first.Get()), E_FAIL);
+  EXPECT_EQ(server->Insert("P", third.Get()), S_OK) << "the last that waited has taken the name over";
+
+  ASSERT_EQ(TryDelete(third), S_OK);
+  EXPECT_EQ(server->IsNameFree("P"), E_FAIL);
+  EXPECT_EQ(server->Insert("P", first.Get()), E_FAIL);
+  EXPECT_EQ(server->RemoveObject(first.Get()), S_OK) << "it was kept waiting";
+  ASSERT_EQ(TryDelete(second), S_OK);
+  EXPECT_EQ(server->IsNameFree("P"), S_OK);
+}
+
+}  // namespace
