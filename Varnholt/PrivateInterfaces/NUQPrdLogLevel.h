@@ -22,6 +22,10 @@ class NUQPrdLogLevel {
     level_.WriteLine(line.str());
   }
 
+  void WriteWithoutLineEnd(std::string_view text) const {
+    if (IsEnabled()) level_.Write(text);
+  }
+
  private:
   const FLPMLog& level_;
   bool wasEnabledAtLoad_;

@@ -20,14 +20,17 @@ bool IsAskedFor(const NUQString& name) {
 FLPMLog::FLPMLog(std::string_view channel, std::string_view level)
     : isEnabled_(IsAskedFor(NUQString(channel)) || IsAskedFor(NUQString(channel).append(".").append(level))) {}
 
-void FLPMLog::WriteLine(std::string_view text) const {
+void FLPMLog::Write(std::string_view text) const {
   if (!isEnabled_) return;
-  const NUQString line = NUQString(kSpacesPerDepth * currentDepth, ' ').append(text).append("\n");
   if (lines_.HasListeners()) {
-    lines_.Send(line);
+    lines_.Send(text);
   } else {
-    std::cerr << line;
+    std::cerr << text;
   }
+}
+
+void FLPMLog::WriteLine(std::string_view text) const {
+  if (isEnabled_) Write(NUQString(kSpacesPerDepth * currentDepth, ' ').append(text).append("\n"));
 }
 
 FLPMLog::Indentation::Indentation(const FLPMLog& level, std::string_view title, int depth)

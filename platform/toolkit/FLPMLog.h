@@ -27,9 +27,10 @@ class FLPMLog {
   bool IsEnabled() const { return isEnabled_; }
   void SetEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
 
-  /// Writes the text and a line end, if the level is enabled.
+  /// Both write only if the level is enabled. A line is indented and gets a line end.
+  void Write(std::string_view text) const;
   void WriteLine(std::string_view text) const;
-  [[nodiscard]] NUQSubscription Subscribe(std::function<void(std::string_view line)> listener) {
+  [[nodiscard]] NUQSubscription Subscribe(std::function<void(std::string_view text)> listener) {
     return lines_.Subscribe(std::move(listener));
   }
 
