@@ -52,6 +52,7 @@ class PGPPropertySet {
 
   constexpr void Add(NUQVisPropertyType type) { bits_ |= 1U << IndexOf(type); }
   constexpr void Add(PGPPropertySet other) { bits_ |= other.bits_; }
+  constexpr PGPPropertySet operator&(PGPPropertySet other) const { return FromBits(bits_ & other.bits_); }
   constexpr PGPPropertySet operator-(PGPPropertySet other) const { return FromBits(bits_ & ~other.bits_); }
   bool operator==(const PGPPropertySet&) const = default;
 

@@ -1,0 +1,7 @@
+#include "NUQIPrdOldPGPManager.h"
+
+#include "NUQIPrdOldPGPManagerFactory.h"
+#include "NUQRegistration.h"
+
+NUQ_DEFINE_INTERFACE(NUQIPrdOldPGPManager, "{9070ACC4-AF94-4C3C-9251-7480949710E6}");
+NUQ_DEFINE_INTERFACE(NUQIPrdOldPGPManagerFactory, "{9261FD9C-8BD5-48DE-90A9-E50C348DFDF0}");

@@ -1,0 +1,230 @@
+#include "NUQPrdBasePGPTarget.h"
+
+#include "NUQDiagnostics.h"
+#include "NUQPrdBasePGPOcc.h"
+#include "NUQPrdBasePGPSingleTarget.h"
+#include "NUQPrdPGPConstants.h"
+#include "NUQPrdPGPPersistency.h"
+
+namespace {
+
+using Path = NUQOmxList<NUQBaseUnknown>;
+
+bool HasReferenceLevel(const PGPPMRTargetDescriptor& descriptor) { return !descriptor.RepInst(); }
+
+bool DesignatesTarget(const Path& path, const NUQIPrdRepInstance* repInstance, const NUQIPLMNavReference* reference) {
+  const bool hasPseudoOccurrence = !path.IsEmpty() || repInstance;
+  return hasPseudoOccurrence != (reference != nullptr) && !path.Contains(nullptr);
+}
+
+}  // namespace
+
+/// One reading of inherited properties. The holders are asked from the outermost context inwards, each only for what
+/// is still missing. The steps answer S_OK once nothing is, and S_FALSE to go on.
+class NUQPrdBasePGPTarget::Inheritance {
+ public:
+  Inheritance(const NUQPrdBasePGPTarget& target, PGPPropertySet properties, NUQVisPropertiesValues& values)
+      : target_(target),
+        levels_(target.descriptor_.PseudoOccSize()),
+        object_(target.descriptor_.RepInst() ? NUQBaseUnknown_var(target.descriptor_.RepInst())
+                                             : NUQBaseUnknown_var(target.descriptor_.LastInstance())),
+        consultsLegacy_(IsPointedAt(NUQPrdPGPConstants::OLD_PGP_PMR_POINTING_OCCURRENCE_ROLE)),
+        missing_(properties),
+        values_(values) {}
+
+  PGPPropertySet Missing() const { return missing_; }
+
+  HRESULT ReadPseudoOccurrence() {
+    if (levels_ == 0) return S_FALSE;
+    if (const HRESULT result = ReadContexts(); result != S_FALSE) return result;
+    return ReadAncestor(levels_ - 1, consultsLegacy_ ? &NUQPrdInternalPGPTarget::GetPersistedPGP
+                                                     : &NUQPrdInternalPGPTarget::GetPersistedPGP_NewModel);
+  }
+
+  HRESULT ReadReference() { return ReadAncestor(levels_, &NUQPrdInternalPGPTarget::GetPersistedPGP); }
+
+ private:
+  using Reader = HRESULT (NUQPrdInternalPGPTarget::*)(PGPPropertySet, NUQVisPropertiesValues&, PGPPropertySet&) const;
+
+  bool IsPointedAt(const PrdSRRole& role) const {
+    return PLMLinkFacade::HasPointingLinksThroughRelationLastElementAndRole(object_.Get(), role);
+  }
+
+  /// The suffixes of two or more elements.
+  HRESULT ReadContexts() {
+    Path path;
+    if (levels_ > 1 && IsPointedAt(NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE)) {
+      NUQ_RETURN_IF_FAILED(target_.descriptor_.GetPseudoOccPath(path));
+    }
+    for (std::size_t index = 0; index + 1 < levels_; ++index) {
+      if (const HRESULT result = ReadContext(path, index); result != S_FALSE) return result;
+    }
+    return S_FALSE;
+  }
+
+  /// The path is empty when no context has an override.
+  HRESULT ReadContext(NUQObjectSpan path, std::size_t index) {
+    if (!path.empty()) {
+      // One look-up for each level, however many other occurrences of the object are overridden.
+      const std::vector<PLMLinkFacade> overrides = PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(
+          path[index], NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, path.From(index + 1));
+      if (!overrides.empty()) return ReadOverride(overrides.front());
+    }
+    return consultsLegacy_ ? ReadAncestor(index, &NUQPrdInternalPGPTarget::GetPersistedPGP_OldModel) : S_FALSE;
+  }
+
+  HRESULT ReadOverride(const PLMLinkFacade& relation) {
+    PGPPropertySet found;
+    const HRESULT result = NUQPrdPGP::ReadPGPFromSR(missing_, relation, values_, found);
+    return Note(result, found);
+  }
+
+  HRESULT ReadAncestor(std::size_t index, Reader read) {
+    const NUQPrdInternalPGPTarget* ancestor = target_.Ancestor(index);
+    if (!ancestor) return E_UNEXPECTED;
+    PGPPropertySet found;
+    const HRESULT result = (ancestor->*read)(missing_, values_, found);
+    return Note(result, found);
+  }
+
+  HRESULT Note(HRESULT result, PGPPropertySet found) {
+    missing_ = missing_ - found;
+    NUQ_RETURN_IF_FAILED(result);
+    return missing_.IsEmpty() ? S_OK : S_FALSE;
+  }
+
+  const NUQPrdBasePGPTarget& target_;
+  const std::size_t levels_;
+  /// The last element of the pseudo-occurrence.
+  const NUQBaseUnknown_var object_;
+  const bool consultsLegacy_;
+  PGPPropertySet missing_;
+  NUQVisPropertiesValues& values_;
+};
+
+std::unique_ptr<NUQPrdBasePGPTarget> NUQPrdBasePGPTarget::Make(const NUQOmxSR<NUQIPLMNavInstance>& instance) {
+  return Make({instance}, nullptr, nullptr);
+}
+
+std::unique_ptr<NUQPrdBasePGPTarget> NUQPrdBasePGPTarget::Make(const NUQOmxSR<NUQIPLMNavReference>& reference) {
+  return Make({}, nullptr, reference.Get());
+}
+
+std::unique_ptr<NUQPrdBasePGPTarget> NUQPrdBasePGPTarget::Make(const NUQOmxSR<NUQIPrdRepInstance>& repInstance) {
+  return Make({}, repInstance.Get(), nullptr);
+}
+
+std::unique_ptr<NUQPrdBasePGPTarget> NUQPrdBasePGPTarget::Make(const PLMIOmbVirtualObjectDescriptor& descriptor) {
+  const NUQOmbDesignation& designation = descriptor.GetDesignation();
+  const NUQOmxSR<NUQIPLMNavReference> reference(designation.target);
+  if (designation.target && !reference) return nullptr;
+  return Make(Path(designation.components.begin(), designation.components.end()),
+              NUQIPrdRepInstance_var(designation.repInstance).Get(), reference.Get());
+}
+
+std::unique_ptr<NUQPrdBasePGPTarget> NUQPrdBasePGPTarget::Make(const Path& path, NUQIPrdRepInstance* repInstance,
+                                                               NUQIPLMNavReference* reference) {
+  if (!DesignatesTarget(path, repInstance, reference)) return nullptr;
+  return Make(PGPPMRTargetDescriptor(path, repInstance, reference));
+}
+
+std::unique_ptr<NUQPrdBasePGPTarget> NUQPrdBasePGPTarget::Make(PGPPMRTargetDescriptor descriptor) {
+  return std::unique_ptr<NUQPrdBasePGPTarget>(new NUQPrdBasePGPTarget(std::move(descriptor)));
+}
+
+NUQPrdBasePGPTarget::NUQPrdBasePGPTarget(PGPPMRTargetDescriptor descriptor)
+    : descriptor_(std::move(descriptor)),
+      ancestors_(descriptor_.PseudoOccSize() + (HasReferenceLevel(descriptor_) ? 1 : 0)) {}
+
+NUQPrdBasePGPTarget::~NUQPrdBasePGPTarget() = default;
+
+HRESULT NUQPrdBasePGPTarget::GetPersistedPGP(PGPPropertySet properties, NUQVisPropertiesValues& values) const {
+  PGPPropertySet retrieved;
+  return GetPersistedPGP(properties, values, retrieved);
+}
+
+HRESULT NUQPrdBasePGPTarget::GetPersistedPGP(PGPPropertySet properties, NUQVisPropertiesValues& values,
+                                             PGPPropertySet& retrieved) const {
+  const NUQPrdInternalPGPTarget* own = Impl();
+  return own ? own->GetPersistedPGP(properties, values, retrieved) : E_UNEXPECTED;
+}
+
+HRESULT NUQPrdBasePGPTarget::GetAllPersistedPGP(NUQVisPropertiesValues& values) const {
+  return GetPersistedPGP(PGPPropertySet::All(), values);
+}
+
+HRESULT NUQPrdBasePGPTarget::SetPersistedPGP(PGPPropertySet properties, const NUQVisPropertiesValues& values) {
+  NUQPrdInternalPGPTarget* own = Impl();
+  return own ? own->SetPersistedPGP(properties, values) : E_UNEXPECTED;
+}
+
+HRESULT NUQPrdBasePGPTarget::SetAllPersistedPGP(const NUQVisPropertiesValues& values) {
+  return SetPersistedPGP(values.GetDefinedProperties(), values);
+}
+
+HRESULT NUQPrdBasePGPTarget::RemovePersistedPGP(PGPPropertySet properties) {
+  NUQPrdInternalPGPTarget* own = Impl();
+  return own ? own->RemovePersistedPGP(properties) : E_UNEXPECTED;
+}
+
+HRESULT NUQPrdBasePGPTarget::RemoveAllPersistedPGP() { return RemovePersistedPGP(PGPPropertySet::All()); }
+
+HRESULT NUQPrdBasePGPTarget::GetInheritedPGP(PGPPropertySet properties, NUQVisPropertiesValues& values) const {
+  PGPPropertySet retrieved;
+  return GetInheritedPGP(properties, values, retrieved);
+}
+
+HRESULT NUQPrdBasePGPTarget::GetInheritedPGP(PGPPropertySet properties, NUQVisPropertiesValues& values,
+                                             PGPPropertySet& retrieved) const {
+  Inheritance inheritance(*this, properties, values);
+  HRESULT result = inheritance.ReadPseudoOccurrence();
+  if (result == S_FALSE && HasReferenceLevel(descriptor_)) result = inheritance.ReadReference();
+  retrieved.Add(properties - inheritance.Missing());
+  return FAILED(result) ? result : S_OK;
+}
+
+HRESULT NUQPrdBasePGPTarget::GetAllInheritedPGP(NUQVisPropertiesValues& values) const {
+  return GetInheritedPGP(PGPPropertySet::All(), values);
+}
+
+HRESULT NUQPrdBasePGPTarget::GetAllInheritedPGPForCCP(NUQVisPropertiesValues& values) const {
+  NUQ_RETURN_IF_FAILED(Inheritance(*this, PGPPropertySet::All(), values).ReadPseudoOccurrence());
+  return S_OK;
+}
+
+NUQPrdInternalPGPTarget* NUQPrdBasePGPTarget::Ancestor(std::size_t index) const {
+  if (ancestors_.empty()) return nullptr;
+  NUQOmxAssert(index < ancestors_.size(), "idx < size");
+
+  // Only the target of an instance follows a replacement; that of an occurrence keeps the reference it first read.
+  const bool followsReference = descriptor_.Kind() == PGPPMRTargetKind::Instance && index + 1 == ancestors_.size();
+  if (!ancestors_[index] || (followsReference && !descriptor_.IsValidLastInstanceRef())) {
+    ComputeAncestor(index);
+    if (followsReference) descriptor_.SaveLastInstanceRef();
+  }
+  return ancestors_.empty() ? nullptr : ancestors_[index].get();
+}
+
+void NUQPrdBasePGPTarget::ComputeAncestor(std::size_t index) const {
+  ancestors_[index] = _ComputeAncestor(index);
+  if (ancestors_[index]) return;
+
+  NUQOmx::LogError(NUQSeverity::DamagedData, "PRD_BadPGPTargetAncestor",
+                   "Failed to compute ancestor. ancestor idx=" + std::to_string(index) +
+                       ", PGPPMRTargetKind=" + std::to_string(static_cast<int>(descriptor_.Kind())));
+  ancestors_.clear();
+}
+
+std::unique_ptr<NUQPrdInternalPGPTarget> NUQPrdBasePGPTarget::_ComputeAncestor(std::size_t index) const {
+  using Single = NUQPrdBasePGPSingleTarget;
+  if (descriptor_.Kind() == PGPPMRTargetKind::Reference) return Single::Make(descriptor_.Ref().Get());
+
+  const std::size_t level = descriptor_.PseudoOccSize() - index;
+  if (level == 0) return Single::Make(descriptor_.LastInstanceRef().Get());
+  if (level == 1) {
+    const NUQOmxSR<NUQIPrdRepInstance> repInstance = descriptor_.RepInst();
+    return repInstance ? Single::Make(repInstance.Get()) : Single::Make(descriptor_.LastInstance().Get());
+  }
+  Path suffix;
+  return FAILED(descriptor_.GetPseudoSubOccPath(suffix, index)) ? nullptr : NUQPrdBasePGPOcc::Make(std::move(suffix));
+}
