@@ -1,6 +1,6 @@
 #include "NUQPLMBaseExtensionsServices.h"
 
-#include "NUQEntity.h"
+#include "NUQEntityStore.h"
 
 HRESULT NUQPLMBaseExtensionsServices::GetExtensionByName(const NUQBaseUnknown* object, std::string_view typeName,
                                                          NUQBaseUnknown_var& extension) {
@@ -14,4 +14,10 @@ HRESULT NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(NUQBaseUnknown*
   NUQEntity* entity = NUQEntity::Loaded(object);
   extension = entity ? entity->GetOrCreateExtension(typeName) : nullptr;
   return extension ? S_OK : E_FAIL;
+}
+
+HRESULT NUQPLMBaseExtensionsServices::DeleteExtensionByName(NUQBaseUnknown* object, std::string_view typeName) {
+  NUQBaseUnknown_var extension;
+  NUQ_RETURN_IF_FAILED(GetExtensionByName(object, typeName, extension));
+  return NUQEntityStore::Current().DeleteEntities({NUQEntitySR(extension)});
 }
