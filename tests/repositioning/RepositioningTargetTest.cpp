@@ -1,13 +1,26 @@
 #include <optional>
 
+#include "NUQEPsiModelAttributesPsiAdaptor2.h"
 #include "NUQIPLMRepositionedFreeze.h"
 #include "NUQIPrdRepositionedFreeze.h"
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQPLMType.h"
 #include "NUQPrdAttributesServices.h"
 #include "NUQPrdPMRMigration.h"
+#include "NUQRegistration.h"
 #include "RepositioningTest.h"
 #include "ScopedComponent.h"
+
+/// Keeps an instance from being marked modified.
+class AttributesOfLockedInstance final : public NUQEPsiModelAttributesPsiAdaptor2 {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT SetDoubleSva(std::string_view, double) override { return E_UNEXPECTED; }
+};
+NUQ_DEFINE_EXTENSION(AttributesOfLockedInstance, ClassKind::Stateless, "PCCMemLockedInstance");
+NUQ_BIND_BOA(NUQIPsiModelAttributes, AttributesOfLockedInstance);
 
 namespace {
 
@@ -156,6 +169,21 @@ TEST_F(RepositioningTarget, DamagedPositionsFailOrAreReported) {
   NUQPrdAttributesServices::WritePMRMatrix_NoTouch(BarePosition(car, {door}), Translation(2, 0, 0));
   EXPECT_THAT(Longest({car, door}), Optional(IsAt(Translation(1, 0, 0))));
   EXPECT_THAT(recorder.Reports(), ElementsAre("Corrupted data, at least 2 identical PMR SR path + owner were found!!"));
+}
+
+TEST_F(RepositioningTarget, AFailedWriteLeavesNoNewRelationBehind) {
+  NUQPLMType::Declare({.name = "LockedInstance", .base = NUQTypeName::kInstance, .hasOwnLateType = true});
+  const Object locked = Entity("LockedInstance", "Locked", garageRef, carRef);
+  Loosen({door});
+
+  EXPECT_EQ(Level({locked})->SetRepositionable(), E_FAIL);
+  EXPECT_EQ(LevelCount(garageRef), 0);
+  EXPECT_EQ(Target({locked, door})->SetPosition(kQuarterTurn), E_UNEXPECTED);
+  EXPECT_EQ(PositionCount(locked), 0);
+
+  BarePosition(locked, {door});
+  EXPECT_EQ(Target({locked, door})->SetPosition(kQuarterTurn), E_UNEXPECTED);
+  EXPECT_EQ(PositionCount(locked), 1);
 }
 
 TEST_F(RepositioningTarget, FailsSafelyOnceItsFirstInstanceIsRemoved) {
