@@ -9,12 +9,59 @@ bool NUQNameIndex::Covers(std::string_view attribute) {
   return attribute == NUQAttr::kExternalId || attribute == NUQAttr::kFunctionalName;
 }
 
-void NUQNameIndex::Erase(std::string_view name, const NUQEntity& child) {
-  const auto [first, last] = bearers_.equal_range(name);
-  const auto entry = std::find_if(first, last, [&](const auto& bearer) { return bearer.second == &child; });
-  if (entry == last) return;
-  bearers_.erase(entry);
-  NoteFreed(name);
+NUQNameIndex::Slot NUQNameIndex::MakeSlot(std::string_view name, NUQEntity* bearer) {
+  return {bearer, name.data(), static_cast<std::uint32_t>(name.size()), static_cast<std::uint32_t>(NUQStringHash{}(name))};
+}
+
+std::size_t NUQNameIndex::Locate(const Slot& wanted) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t position = wanted.hash & mask;; position = (position + 1) & mask) {
+    const Slot& slot = slots_[position];
+    if (!slot.bearer || (slot.hash == wanted.hash && slot.Name() == wanted.Name())) return position;
+  }
+}
+
+void NUQNameIndex::Grow() {
+  for (const Slot& slot : std::exchange(slots_, std::vector<Slot>(2 * slots_.size()))) {
+    if (slot.bearer) slots_[Locate(slot)] = slot;
+  }
+}
+
+void NUQNameIndex::Vacate(std::size_t position) {
+  // A search ends at a free slot, so the names that were pushed past this one move back.
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t next = (position + 1) & mask; slots_[next].bearer; next = (next + 1) & mask) {
+    const bool wasPushedPast = ((next - slots_[next].hash) & mask) >= ((next - position) & mask);
+    if (wasPushedPast) slots_[std::exchange(position, next)] = slots_[next];
+  }
+  slots_[position] = {};
+  --nameCount_;
+}
+
+void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
+  const Slot entry = MakeSlot(name, &child);
+  Slot& slot = slots_[Locate(entry)];
+  if (slot.bearer) {
+    namesakes_[NUQString(name)].insert(&child);
+    return;
+  }
+  slot = entry;
+  if (4 * ++nameCount_ > 3 * slots_.size()) Grow();
+}
+
+void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
+  const std::size_t position = Locate(MakeSlot(name, nullptr));
+  const bool holdsSlot = slots_[position].bearer == &child;
+
+  if (const auto namesakes = namesakes_.find(name); namesakes != namesakes_.end()) {
+    NUQEntity* leaving = holdsSlot ? *namesakes->second.begin() : &child;
+    if (holdsSlot) slots_[position] = MakeSlot(leaving->Text(attribute_), leaving);
+    namesakes->second.erase(leaving);
+    if (namesakes->second.empty()) namesakes_.erase(namesakes);
+  } else if (holdsSlot) {
+    Vacate(position);
+    NoteFreed(name);
+  }
 }
 
 void NUQNameIndex::NoteFreed(std::string_view name) {
@@ -29,7 +76,8 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
 }
 
 void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientCoreSpecializedEntity& bearers) const {
-  for (auto [entry, last] = bearers_.equal_range(name); entry != last; ++entry) bearers.Append(entry->second);
+  if (NUQEntity* bearer = FindBearer(name)) bearers.Append(bearer);
+  if (const auto namesakes = namesakes_.find(name); namesakes != namesakes_.end()) bearers.AppendAll(namesakes->second);
 }
 
 int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
@@ -38,7 +86,7 @@ int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
   Numbers& numbers = known->second;
 
   const NUQString prefix = NUQString(base) + '.';
-  const auto isTaken = [&](int number) { return bearers_.contains(prefix + std::to_string(number)); };
+  const auto isTaken = [&](int number) { return FindBearer(prefix + std::to_string(number)) != nullptr; };
   while (!numbers.freed.empty()) {
     if (!isTaken(*numbers.freed.begin())) return *numbers.freed.begin();
     numbers.freed.erase(numbers.freed.begin());
