@@ -51,8 +51,15 @@ NUQBRExtraParameters ImplicitCreation(const NUQIHyxParm_var& aggregating, const 
           .parameters = {aggregating, MakeParameter("Reference", reference)}};
 }
 
-bool HasName(const NUQIInstanceModifiedAttributes_var& proxy) {
-  return proxy && proxy->ListModifiedAttributes().Contains(NUQAttr::kExternalId);
+/// `isNamed` tells whether the proxy holds a name.
+HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instance, bool& isNamed) {
+  if (const NUQIInstanceModifiedAttributes_var modified = proxy) {
+    const NUQListValNUQUnicodeString attributes = modified->ListModifiedAttributes();
+    // A knowledge view stays with its instance, so none is asked for without need.
+    if (attributes.IsEmpty()) return S_OK;
+    isNamed = attributes.Contains(NUQAttr::kExternalId);
+  }
+  return NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
 }
 
 /// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one.
@@ -63,10 +70,11 @@ HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& r
 
   NUQIInstance_var proxy;
   HRESULT result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, &occasion);
-  if (SUCCEEDED(result) && proxy) result = NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
+  bool isNamed = false;
+  if (SUCCEEDED(result) && proxy) result = Transfer(proxy, instance, isNamed);
   NUQ_RETURN_IF_FAILED(result);
 
-  if (result != S_FALSE && HasName(proxy)) return S_OK;
+  if (isNamed && result != S_FALSE) return S_OK;
   return SUCCEEDED(Structure::SetInstanceNameFromNameServer(parent, reference, instance)) ? S_OK : E_FAIL;
 }
 
