@@ -1,3 +1,113 @@
+// Builds a bicycle whose two wheels share one sub-assembly, and shows what can be done with it.
+
+#include <iomanip>
+#include <iostream>
+#include <stdexcept>
+
+#include "NUQError.h"
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQIMovable.h"
+#include "NUQIPLMIdentifierSet.h"
+#include "NUQIPLMPrdFactory.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQPsiPLMFactory.h"
 #include "VarnholtHost.h"
 
-int main() { const VarnholtHost::Session session; }
+namespace {
+
+/// A reference or an instance. A handle casts to any other interface of its object on assignment.
+using Product = NUQIPLMProducts_var;
+
+/// Why the last operation failed.
+std::string LastMessage() {
+  const NUQErrorPtr error = NUQError::NUQGetLastError();
+  return error ? error->GetNLSMessage().Utf8() : "The operation failed.";
+}
+
+void Require(HRESULT result) {
+  if (FAILED(result)) throw std::runtime_error(LastMessage());
+}
+
+std::string NameOf(const NUQIPLMIdentifierSet_var& object) { return object->Identifier().Utf8(); }
+
+Product CreateReference(std::string_view name) {
+  const auto factory = NUQPsiPLMFactory::CreateFactoryObject<NUQIPLMPrdFactory>();
+  const NUQIType_var type = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kReference);
+  const NUQIHyxParm_var title = NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(NUQAttr::kExternalId, name);
+
+  Product reference;
+  Require(factory->CreateProductReferenceFromTypeWithParameters(type, {title}, {}, nullptr, {}, reference));
+  return reference;
+}
+
+/// Instantiates `reference` under `father`, at a position in millimetres.
+Product Place(const Product& father, const Product& reference, const NUQMathVector& position = {}) {
+  NUQBaseUnknown_var instance;
+  Require(father->AddProduct(reference.Get(), instance.Out()));
+  Require(NUQIMovable_var(instance)->SetAbsPosition(NUQMathTransformation(position)));
+  return instance;
+}
+
+/// The references and instances that the steps below work on.
+struct Bicycle {
+  Product root = CreateReference("Bicycle");
+  Product frame = CreateReference("Frame");
+  Product wheel = CreateReference("Wheel");
+  Product hub = CreateReference("Hub");
+  Product rearWheel;
+  Product frontWheel;
+};
+
+Bicycle Assemble() {
+  Bicycle bicycle;
+  const Product nut = CreateReference("Nut");
+  Place(bicycle.hub, nut, {0, -60, 0});
+  Place(bicycle.hub, nut, {0, 60, 0});
+  Place(bicycle.wheel, CreateReference("Rim"));
+  Place(bicycle.wheel, bicycle.hub);
+
+  Place(bicycle.root, bicycle.frame, {420, 0, 280});
+  Place(bicycle.root, CreateReference("Saddle"), {230, 0, 950});
+  bicycle.rearWheel = Place(bicycle.root, bicycle.wheel, {0, 0, 340});
+  bicycle.frontWheel = Place(bicycle.root, bicycle.wheel, {1020, 0, 340});
+  return bicycle;
+}
+
+/// Prints what lies under a product, each with its position in the whole.
+void PrintChildren(const Product& product, const NUQMathTransformation& position = {}, int depth = 1) {
+  NUQIPrdIterator_var children;
+  Require(product->Iterator(children.Out()));
+  for (const NUQBaseUnknown_var& child : children->TakeRest()) {
+    const NUQMathTransformation inWhole = position * NUQIMovable_var(child)->GetPosition();
+    std::cout << std::left << std::setw(16) << std::string(2 * depth, ' ') + NameOf(child) << inWhole.GetVector()
+              << '\n';
+    PrintChildren(child, inWhole, depth + 1);
+  }
+}
+
+void ShowStructure(const Bicycle& bicycle) {
+  std::cout << NameOf(bicycle.root) << '\n';
+  PrintChildren(bicycle.root);
+}
+
+void ShowRefusedEdit(const Bicycle& bicycle) {
+  NUQBaseUnknown_var instance;
+  const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
+  std::cout << "\nPutting the bicycle into its own hub:\n  " << (FAILED(result) ? LastMessage() : "Done.") << '\n';
+}
+
+}  // namespace
+
+int main() try {
+  const VarnholtHost::Session session;
+  const Bicycle bicycle = Assemble();
+
+  ShowStructure(bicycle);
+  ShowRefusedEdit(bicycle);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "AssemblyTest.h"
 #include "NUQBusinessRules.h"
 #include "NUQIPLMProducts.h"
@@ -55,6 +57,18 @@ TEST_F(Lookup, CountsAndIteratesInstancesOnly) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(Lookup, AnInstanceAnswersForItsReferenceUntilItIsRemoved) {
+  const Object car = Reference("Car");
+  const NUQIPLMProducts_var inCar = Add(car, frame);
+
+  EXPECT_EQ(NameOf(Add(inCar, bolt)), "Bolt.4");
+  EXPECT_EQ(inCar->RemoveProductByName("Bolt.1"), S_OK);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Bolt.2", "Bolt.3", "Bolt.4"));
+
+  ASSERT_EQ(TryRemove(car, inCar), S_OK);
+  EXPECT_EQ(TryAdd(inCar, bolt), E_FAIL);
+}
+
 TEST_F(Lookup, FollowsRenamesAndNoticesAClash) {
   Entity(NUQTypeName::kPort, "Axis", frame);
   EXPECT_EQ(Find("Bolt.2"), bolts[2]);
@@ -68,6 +82,26 @@ TEST_F(Lookup, FollowsRenamesAndNoticesAClash) {
 
   NUQIPLMProducts* notNull = frame.Get();
   EXPECT_EQ(frame->GetProductByName("Bolt.2", notNull), E_INVALIDARG);
+}
+
+TEST_F(Lookup, AgreesWithAPlainSearchAfterAnySeriesOfRenamesAndRemovals) {
+  std::mt19937 random(1);
+  const auto anyName = [&] { return "Part." + std::to_string(random() % 200); };
+  Objects children = bolts;
+  for (int step = 0; step < 1500; ++step) {
+    children.Append(Entity(NUQTypeName::kInstance, anyName(), frame, bolt));
+    const int position = 1 + static_cast<int>(random() % children.size());
+    Store(children[position], NUQAttr::kExternalId, NUQUnicodeString(anyName()));
+    if (step % 10 != 0) {
+      ASSERT_EQ(TryDelete(children[position]), S_OK);
+      children.RemovePosition(position);
+    }
+
+    const std::string name = anyName();
+    const auto first =
+        std::find_if(children.begin(), children.end(), [&](const Object& child) { return NameOf(child) == name; });
+    ASSERT_EQ(Find(name), first == children.end() ? nullptr : *first) << "at step " << step;
+  }
 }
 
 TEST_F(Lookup, AVisitReachesEveryChildAndAnswersByTheOrderOfItsResults) {

@@ -10,7 +10,8 @@ bool NUQNameIndex::Covers(std::string_view attribute) {
 }
 
 NUQNameIndex::Slot NUQNameIndex::MakeSlot(std::string_view name, NUQEntity* bearer) {
-  return {bearer, name.data(), static_cast<std::uint32_t>(name.size()), static_cast<std::uint32_t>(NUQStringHash{}(name))};
+  return {bearer, name.data(), static_cast<std::uint32_t>(name.size()),
+          static_cast<std::uint32_t>(NUQStringHash{}(name))};
 }
 
 std::size_t NUQNameIndex::Locate(const Slot& wanted) const {
