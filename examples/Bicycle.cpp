@@ -10,8 +10,11 @@
 #include "NUQIMovable.h"
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPLMPrdFactory.h"
+#include "NUQIPrdPMRTargetFactory.h"
+#include "NUQInstantiateComponent.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdOccPositionServices.h"
 #include "NUQPsiPLMFactory.h"
 #include "VarnholtHost.h"
 
@@ -58,6 +61,7 @@ struct Bicycle {
   Product hub = CreateReference("Hub");
   Product rearWheel;
   Product frontWheel;
+  Product hubInWheel;
 };
 
 Bicycle Assemble() {
@@ -66,7 +70,7 @@ Bicycle Assemble() {
   Place(bicycle.hub, nut, {0, -60, 0});
   Place(bicycle.hub, nut, {0, 60, 0});
   Place(bicycle.wheel, CreateReference("Rim"));
-  Place(bicycle.wheel, bicycle.hub);
+  bicycle.hubInWheel = Place(bicycle.wheel, bicycle.hub);
 
   Place(bicycle.root, bicycle.frame, {420, 0, 280});
   Place(bicycle.root, CreateReference("Saddle"), {230, 0, 950});
@@ -92,6 +96,22 @@ void ShowStructure(const Bicycle& bicycle) {
   PrintChildren(bicycle.root);
 }
 
+/// The wheels share one hub instance, yet only the rear one moves.
+void ShowRepositioning(const Bicycle& bicycle) {
+  const auto targets = NUQInstantiateComponent<NUQIPrdPMRTargetFactory>("NUQPrdPMRTargetFactory");
+  Require(targets->MakePMRRepositionable({bicycle.hubInWheel})->SetRepositionable());
+  const auto rearHub = targets->MakePMRTarget({bicycle.rearWheel, bicycle.hubInWheel});
+  Require(rearHub->SetPosition(NUQMathTransformation(NUQMathVector{0, 6, 0})));
+
+  std::cout << "\nAfter shifting the rear hub sideways, the hub is at:\n";
+  for (const Product& wheel : {bicycle.rearWheel, bicycle.frontWheel}) {
+    NUQMathTransformation position;
+    Require(NUQPrdOccPositionServices::GetAbsPosition({NUQNavInstanceSR(wheel), NUQNavInstanceSR(bicycle.hubInWheel)},
+                                                      position));
+    std::cout << "  " << position.GetVector() << " in " << NameOf(wheel) << '\n';
+  }
+}
+
 void ShowRefusedEdit(const Bicycle& bicycle) {
   NUQBaseUnknown_var instance;
   const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
@@ -105,6 +125,7 @@ int main() try {
   const Bicycle bicycle = Assemble();
 
   ShowStructure(bicycle);
+  ShowRepositioning(bicycle);
   ShowRefusedEdit(bicycle);
   return 0;
 } catch (const std::exception& error) {
