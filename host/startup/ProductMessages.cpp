@@ -30,6 +30,15 @@ constexpr NUQMessage kProductErrors[] = {
     // Ports
 
     // Knowledge functions and controlled attributes
+    {"ProductERR_815", "A representation that is about to be removed cannot be made mandatory."},
+    {"ProductERR_2318",
+     "Graphical modifications can be kept only on a root occurrence. Pass the root of the assembly."},
+    {"ProductERR_2319",
+     "Transient graphical properties can be reset only on a root occurrence. Pass the root of the assembly."},
+    {"ProductERR_2320", "Graphical properties can be reset only on a root occurrence. Pass the root of the assembly."},
+    {"ProductERR_2321", "An effectivity can be set only in the variability space ActivateDeactivate."},
+    {"ProductERR_2322",
+     "The effectivity of the instance could not be written, even after its configuration was loaded."},
 
     // Repositioning
     {"ProductERR_2323", "The occurrence is covered by the legacy repositioning model: migrate its data first."},
@@ -91,6 +100,9 @@ constexpr NUQMessage kProductErrors[] = {
      "Choose another parent, or remove the positioning specification first."},
 
     // Deformability
+    {"ProductERR_3102", "A product can only be deformed from a product of the same type."},
+    {"ProductERR_3103", "A 3D part can only be deformed from a 3D part, and an assembly only from an assembly."},
+    {"ProductERR_3104", "A product can only be deformed from a product that comes from the same CAD system."},
 };
 
 constexpr NUQMessage kTypeNames[] = {{"3DPart", "3D Part"}};
