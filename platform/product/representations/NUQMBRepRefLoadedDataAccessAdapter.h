@@ -1,0 +1,22 @@
+#pragma once
+
+#include "NUQIOmbRepRefLoadedDataAccess.h"
+#include "NUQPsiPrdModelerKeyRegistration.h"
+
+class NUQMBRepRefLoadedDataAccessAdapter : public NUQIOmbRepRefLoadedDataAccess {
+ public:
+  HRESULT ListLoadedDataKeys(NUQOmxArray<NUQOmbLoadableDataUniqueKey>& keys) const override {
+    const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
+    if (!content) return E_FAIL;
+    keys.AppendAll(content->LoadedKeys());
+    return S_OK;
+  }
+
+  HRESULT GetLoadedData(NUQOmbLoadableDataUniqueKey key, NUQBaseUnknown_var& data) const override {
+    const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
+    data = content ? content->LoadedData(key) : nullptr;
+    return data ? S_OK : E_FAIL;
+  }
+
+  virtual NUQModelerKey GetModelerKey() const = 0;
+};
