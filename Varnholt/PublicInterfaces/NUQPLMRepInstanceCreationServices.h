@@ -2,12 +2,10 @@
 
 #include <string_view>
 
+#include "NUQIPrdObject.h"
 #include "NUQIPrdRepInstance.h"
 #include "NUQIPsiRepresentationReference.h"
 #include "VarnholtExport.h"
-
-class NUQIPrdObject;
-using NUQIPrdObject_var = NUQHandle<NUQIPrdObject>;
 
 /// What every creator of a representation instance checks before, and how it names the instance after. Refusals are a
 /// bare E_FAIL. A null representation is a programming error, except where stated.

@@ -2,10 +2,8 @@
 
 #include "NUQILinkableObject.h"
 #include "NUQIPLMRepInstances.h"
+#include "NUQIPrdObject.h"
 #include "VarnholtExport.h"
-
-class NUQIPrdObject;
-using NUQIPrdObject_var = NUQHandle<NUQIPrdObject>;
 
 /// Leads from an object inside a representation to that representation and to the instances that show it.
 class VARNHOLT_EXPORT NUQPrdPccRepPrivateServices {

@@ -8,7 +8,8 @@ class NUQEPsiRepRefRetrieveMode final : public NUQIPsiRepRefRetrieveMode {
   NUQ_DECLARE_CLASS;
 
  public:
-  HRESULT RetrieveMode(const NUQIPsiRepresentationReference_var& representation, NUQIPsiRepresentationLoadMode::LoadingMode& mode) const override {
+  HRESULT RetrieveMode(const NUQIPsiRepresentationReference_var& representation,
+                       NUQIPsiRepresentationLoadMode::LoadingMode& mode) const override {
     const PLMIRepresentationLoadMode_var loadMode = representation;
     if (loadMode && SUCCEEDED(loadMode->GetCurrentMode(mode))) return S_OK;
 

@@ -22,6 +22,7 @@ constexpr NUQMessage kProductErrors[] = {
     {"ProductERR_2314", "The type {1} cannot be used for a product reference: it is reserved for 3D parts."},
 
     // Representations
+    {"ProductERR_32", "The representation cannot be replaced by itself. Choose another representation."},
 
     // Paste and clone
 

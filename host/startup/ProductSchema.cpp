@@ -95,9 +95,10 @@ void DeclarePorts() {
 void DeclareRepresentations() {
   const Attributes ofReference =
       OfEveryReference() + Attributes{Controlled(Flag(kIsMandatory)), Controlled(Flag(kIsOnceInstantiable))};
-  for (const std::string_view name : {kRepReference, kPrivateRepReference, kXCADAssemblyRepReference}) {
-    DeclareRoot(name, NUQPLMCoreType::RepReference, ofReference);
-  }
+  DeclareRoot(kRepReference, NUQPLMCoreType::RepReference, ofReference);
+  DeclareRoot(kXCADAssemblyRepReference, NUQPLMCoreType::RepReference, ofReference);
+  DeclareRoot(kPrivateRepReference, NUQPLMCoreType::RepReference,
+              ofReference + Attributes{Controlled(Text(kStructuredContent))});
   DeclareSubtype(k3DShape, kRepReference);
   DeclareSubtype(kDistillerRepReference, kRepReference);
 

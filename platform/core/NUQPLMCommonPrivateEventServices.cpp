@@ -36,8 +36,12 @@ HRESULT NUQPLMCommonPrivateEventServices::LogPLMEvent(const NUQBaseUnknown* obje
 HRESULT NUQPLMCommonPrivateEventServices::LogPLMEvent(const NUQBaseUnknown* father, const NUQBaseUnknown* object,
                                                       NUQPLMModelerEventEntityType entityType,
                                                       NUQPLMModelerEventActionType action, bool flag) const {
-  if (!father || !object) return E_INVALIDARG;
-  return Send(channel_, [&] { return NUQPLMEvent{action, entityType, father->GetImpl(), {object->GetImpl()}, flag}; });
+  const bool needsFather =
+      entityType != NUQPLMModelerEventEntityType::Reference && entityType != NUQPLMModelerEventEntityType::RepReference;
+  if (!object || (needsFather && !father)) return E_INVALIDARG;
+  return Send(channel_, [&] {
+    return NUQPLMEvent{action, entityType, father ? father->GetImpl() : nullptr, {object->GetImpl()}, flag};
+  });
 }
 
 HRESULT NUQPLMCommonPrivateEventServices::LogPLMEvent(const NUQBaseUnknown* father,

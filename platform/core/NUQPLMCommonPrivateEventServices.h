@@ -42,7 +42,7 @@ struct NUQPLMEvent {
 inline constexpr std::string_view kProductEventChannel = "Product";
 
 /// One channel of the session's event log. Events go to the subscribers at once; none is kept. A single object or a
-/// father that is null gives E_INVALIDARG.
+/// father that is null gives E_INVALIDARG, except that a single product or representation reference needs no father.
 class NUQPLMCommonPrivateEventServices {
  public:
   /// The name must outlive this object.

@@ -36,6 +36,20 @@ HRESULT NUQHyxPLMCoreServices::CreateInstanceFromType(NUQModelerKey, NUQBaseUnkn
                 reference, instance);
 }
 
+HRESULT NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(const NUQIType_var& type, NUQModelerKey,
+                                                                                std::string_view content,
+                                                                                NUQBaseUnknown* reference,
+                                                                                NUQEntitySR& representation) {
+  const NUQPLMType* plmType = TypeOf(NUQPLMCoreType::RepReference, type);
+  if (!reference || !plmType || !plmType->IsKindOf(NUQTypeName::kPrivateRepReference)) return E_INVALIDARG;
+  NUQ_RETURN_IF_FAILED(Create(plmType, reference, nullptr, representation));
+  NUQEntity& entity = NUQEntity::Of(representation.Get());
+  entity.Write(NUQAttr::kStructuredContent, content);
+  entity.Write(NUQAttr::kIsOnceInstantiable, true);
+  NUQEntitySR instance;
+  return Create(NUQPLMType::Find(NUQTypeName::kPrivateRepInstance), reference, &entity, instance);
+}
+
 HRESULT NUQHyxPLMCoreServices::CreatePortFromType(const NUQIType_var& type, NUQModelerKey, NUQBaseUnknown* owner,
                                                   NUQEntitySR& port) {
   return Create(TypeOf(NUQPLMCoreType::Port, type), owner, nullptr, port);

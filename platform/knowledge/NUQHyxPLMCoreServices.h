@@ -16,6 +16,11 @@ struct NUQHyxPLMCoreServices {
   /// Without a type the instance is a "WEQInstance".
   static HRESULT CreateInstanceFromType(NUQModelerKey key, NUQBaseUnknown* father, NUQBaseUnknown* reference,
                                         NUQEntitySR& instance, const NUQIType_var& type);
+  /// A private representation that belongs to `reference`, with its one, unnamed instance under it. `content` is the
+  /// late type of its main stream; it has none when that is empty.
+  static HRESULT CreateAssociatedK1StructuredRepReferenceFromType(const NUQIType_var& type, NUQModelerKey key,
+                                                                  std::string_view content, NUQBaseUnknown* reference,
+                                                                  NUQEntitySR& representation);
   static HRESULT CreatePortFromType(const NUQIType_var& type, NUQModelerKey key, NUQBaseUnknown* owner,
                                     NUQEntitySR& port);
   static HRESULT CreateBusinessObjectFromType(const NUQIType_var& type, NUQModelerKey key, NUQEntitySR& object);

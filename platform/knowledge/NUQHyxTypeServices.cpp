@@ -2,6 +2,8 @@
 
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQKnowledgeType.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMTypeNames.h"
 
 HRESULT NUQHyxPLMTypeAttrServices::ListAttributes(const NUQIType_var& type, FilteringCriteria criteria,
                                                   NUQListValNUQAttributeInfos& attributes) {
@@ -26,6 +28,11 @@ HRESULT NUQHyxPLMNavPublicServices::ListAttributesFromObject(const NUQIHyxObject
                                                              NUQHyxPLMTypeAttrServices::FilteringCriteria criteria,
                                                              NUQListValNUQAttributeInfos& attributes) {
   return object ? NUQHyxPLMTypeAttrServices::ListAttributes(object->Type(), criteria, attributes) : E_INVALIDARG;
+}
+
+NUQIType_var NUQHyxTypeProtectedServices::RetrieveDisciplineTypeFromAttributeValue(std::string_view discipline) {
+  if (discipline != NUQAttrValue::kDisciplineDesign) return nullptr;
+  return NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::k3DShape);
 }
 
 HRESULT NUQHyxTypeProtectedServices::ReadDynamicPropertyWithInheritance(const NUQIType_var& type,

@@ -25,6 +25,8 @@ struct NUQHyxPLMNavPublicServices {
 };
 
 struct NUQHyxTypeProtectedServices {
+  /// The type from which the representations of a discipline derive; null when it has none. Only "Design" has one.
+  static NUQIType_var RetrieveDisciplineTypeFromAttributeValue(std::string_view discipline);
   /// S_FALSE, with a null value, when neither the type nor a base has the property.
   static HRESULT ReadDynamicPropertyWithInheritance(const NUQIType_var& type, std::string_view property,
                                                     NUQIValue_var& value);

@@ -15,7 +15,7 @@ enum class ClassKind {
   Plain = 1,
   /// An extension with state: it lives as long as its component.
   Stateful = 2,
-  /// An extension without state that derives from no interface and is reached through forwarding objects.
+  /// An extension without state that is reached only through forwarding objects.
   Forwarded = 3,
   /// An extension without state: it may go with its last handle.
   Stateless = 4,

@@ -59,6 +59,12 @@ IUnknown* CreateTIE(NUQBaseUnknown* component) {
   return tie;
 }
 
+/// A forwarded class has a base meta object only when it derives from an interface.
+template <class Base>
+NUQMetaClass* BaseMetaObject(ClassKind kind) {
+  return kind == ClassKind::Forwarded && std::is_same_v<Base, NUQBaseUnknown> ? nullptr : Base::MetaObject();
+}
+
 constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
 
 }  // namespace qzl::internal
@@ -86,14 +92,14 @@ constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
   }
 
 /// Defines a class as an extension of one or more late types.
-#define NUQ_DEFINE_EXTENSION(Class, kind, ...)                                                            \
-  NUQMetaClass* Class::MetaObject() {                                                                     \
-    static NUQMetaClass* const meta = qzl::internal::fct_RetrieveMetaObject(                              \
-        #Class, kind, kind == ClassKind::Forwarded ? nullptr : NUQBaseClass::MetaObject(), {__VA_ARGS__}, \
-        NUQ_MODULE_FRAMEWORK, sizeof(Class));                                                             \
-    return meta;                                                                                          \
-  }                                                                                                       \
-  const char* Class::ClassName() { return MetaObject()->IsA(); }                                          \
+#define NUQ_DEFINE_EXTENSION(Class, kind, ...)                                                                 \
+  NUQMetaClass* Class::MetaObject() {                                                                          \
+    static NUQMetaClass* const meta =                                                                          \
+        qzl::internal::fct_RetrieveMetaObject(#Class, kind, qzl::internal::BaseMetaObject<NUQBaseClass>(kind), \
+                                              {__VA_ARGS__}, NUQ_MODULE_FRAMEWORK, sizeof(Class));             \
+    return meta;                                                                                               \
+  }                                                                                                            \
+  const char* Class::ClassName() { return MetaObject()->IsA(); }                                               \
   static_assert(std::is_base_of_v<NUQBaseUnknown, Class>)
 
 /// Defines a plain class, whose name is a late type too. `root` is "NUQNull" or "NUQnull".

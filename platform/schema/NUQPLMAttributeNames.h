@@ -35,6 +35,8 @@ inline constexpr std::array<std::string_view, 12> kMatrix = {"V_matrix_1", "V_ma
 
 inline constexpr std::string_view kIsMandatory = "V_isMandatory";
 inline constexpr std::string_view kIsOnceInstantiable = "V_isOnceInstantiable";
+/// The late type of the main stream with which a private representation is made.
+inline constexpr std::string_view kStructuredContent = "V_StructuredContent";
 inline constexpr std::string_view kQualification = "V_Qualification";
 
 inline constexpr std::string_view kFunctionalName = "V_FunctionalName";
@@ -70,6 +72,7 @@ namespace NUQAttrValue {
 inline constexpr std::string_view kUsage3DPart = "3DPart";
 inline constexpr std::string_view kUsage3DShape = "3DShape";
 inline constexpr std::string_view kUsageInternal3DShape = "Internal3DShape";
+inline constexpr std::string_view kDisciplineDesign = "Design";
 inline constexpr std::string_view kNatureDefinition = "Definition";
 
 /// The values of "V_Scale", from the smallest to the largest.

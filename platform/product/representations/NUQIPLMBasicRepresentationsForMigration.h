@@ -10,7 +10,9 @@ class NUQIPLMBasicRepresentationsForMigration : public NUQBaseUnknown {
 
  public:
   /// It is handed out with one reference; see `PLMIAggregatedRepresentations`.
-  virtual HRESULT AddRepresentation(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, const NUQIAdpEnvironment* environment, NUQIPsiRepresentationReference*& representation) = 0;
+  virtual HRESULT AddRepresentation(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters,
+                                    const NUQIAdpEnvironment* environment,
+                                    NUQIPsiRepresentationReference*& representation) = 0;
 };
 
 using NUQIPLMBasicRepresentationsForMigration_var = NUQHandle<NUQIPLMBasicRepresentationsForMigration>;

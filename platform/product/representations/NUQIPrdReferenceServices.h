@@ -13,7 +13,8 @@ class NUQIPrdReferenceServices : public NUQBaseUnknown {
   virtual HRESULT ListLoadedDataOfRepresentations(std::unique_ptr<NUQListPtrNUQBaseUnknown>& data) const = 0;
   /// Replaces the list's content by the instances that show the representation in which the object lies. E_FAIL, with
   /// the list untouched, when it lies in none.
-  virtual HRESULT RetrieveRepInstances(const NUQILinkableObject_var& linkable, NUQListValNUQBaseUnknown_var& instances) const = 0;
+  virtual HRESULT RetrieveRepInstances(const NUQILinkableObject_var& linkable,
+                                       NUQListValNUQBaseUnknown_var& instances) const = 0;
 };
 
 using NUQIPrdReferenceServices_var = NUQHandle<NUQIPrdReferenceServices>;

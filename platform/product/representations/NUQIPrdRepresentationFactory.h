@@ -13,9 +13,21 @@ class NUQIPrdRepresentationFactory : public NUQBaseUnknown {
   NUQ_DECLARE_INTERFACE(NUQIPrdRepresentationFactory);
 
  public:
-  virtual HRESULT CreateRepRefWithAuthoringFromType(const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view format, bool setUsage, bool setNature, PLMIRepReference_var& representation, const NUQBRExtraParameters* occasion = nullptr) = 0;
-  virtual HRESULT CreateRepRefWithAuthoringFromProxy(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, std::string_view format, bool setUsage, bool setNature, PLMIRepReference_var& representation) = 0;
-  virtual HRESULT CreateRepRefWithNonORMEXContentFromType(const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view format, std::string_view documentPath, bool setUsage, bool setNature, PLMIRepReference_var& representation, const NUQBRExtraParameters* occasion = nullptr) = 0;
+  virtual HRESULT CreateRepRefWithAuthoringFromType(const NUQIType_var& type,
+                                                    const NUQListValNUQIHyxParm_var& parameters,
+                                                    std::string_view format, bool setUsage, bool setNature,
+                                                    PLMIRepReference_var& representation,
+                                                    const NUQBRExtraParameters* occasion = nullptr) = 0;
+  virtual HRESULT CreateRepRefWithAuthoringFromProxy(const NUQIInstance_var& proxy,
+                                                     const NUQListValNUQIHyxParm_var& parameters,
+                                                     std::string_view format, bool setUsage, bool setNature,
+                                                     PLMIRepReference_var& representation) = 0;
+  virtual HRESULT CreateRepRefWithNonORMEXContentFromType(const NUQIType_var& type,
+                                                          const NUQListValNUQIHyxParm_var& parameters,
+                                                          std::string_view format, std::string_view documentPath,
+                                                          bool setUsage, bool setNature,
+                                                          PLMIRepReference_var& representation,
+                                                          const NUQBRExtraParameters* occasion = nullptr) = 0;
 };
 
 using NUQIPrdRepresentationFactory_var = NUQHandle<NUQIPrdRepresentationFactory>;

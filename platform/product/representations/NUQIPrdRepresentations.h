@@ -14,13 +14,26 @@ class NUQIPrdRepresentations : public NUQBaseUnknown {
   NUQ_DECLARE_INTERFACE(NUQIPrdRepresentations);
 
  public:
-  virtual HRESULT AddRepWithAuthoringFromType(const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, bool setUsage, bool setNature, PLMIRepReference_var& representation, const NUQBRExtraParameters* occasion = nullptr) = 0;
-  virtual HRESULT AddRepWithAuthoringFromProxy(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, bool setUsage, bool setNature, PLMIRepReference_var& representation) = 0;
-  virtual HRESULT AddRepWithNonORMEXContentFromType(const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view documentType, std::string_view documentPath, bool setUsage, bool setNature, PLMIRepReference_var& representation, const NUQBRExtraParameters* occasion = nullptr) = 0;
+  virtual HRESULT AddRepWithAuthoringFromType(const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters,
+                                              std::string_view authoringType, bool setUsage, bool setNature,
+                                              PLMIRepReference_var& representation,
+                                              const NUQBRExtraParameters* occasion = nullptr) = 0;
+  virtual HRESULT AddRepWithAuthoringFromProxy(const NUQIInstance_var& proxy,
+                                               const NUQListValNUQIHyxParm_var& parameters,
+                                               std::string_view authoringType, bool setUsage, bool setNature,
+                                               PLMIRepReference_var& representation) = 0;
+  virtual HRESULT AddRepWithNonORMEXContentFromType(const NUQIType_var& type,
+                                                    const NUQListValNUQIHyxParm_var& parameters,
+                                                    std::string_view documentType, std::string_view documentPath,
+                                                    bool setUsage, bool setNature, PLMIRepReference_var& representation,
+                                                    const NUQBRExtraParameters* occasion = nullptr) = 0;
   /// The edition parameters choose the content and the controlled values; `representation` must be null. A proxy of
   /// another type and an unknown attribute give E_INVALIDARG, every other failure E_FAIL. A writable attribute that
   /// cannot be set leaves the representation in place.
-  virtual HRESULT CreateRepresentation(const NUQBaseUnknown_var& proxy, const NUQListValNUQIHyxParm_var& parameters, const NUQListValNUQIType_var& extensionTypes, const NUQPrdEditionParameters& edition, PLMIRepReference_var& representation) = 0;
+  virtual HRESULT CreateRepresentation(const NUQBaseUnknown_var& proxy, const NUQListValNUQIHyxParm_var& parameters,
+                                       const NUQListValNUQIType_var& extensionTypes,
+                                       const NUQPrdEditionParameters& edition,
+                                       PLMIRepReference_var& representation) = 0;
 };
 
 using NUQIPrdRepresentations_var = NUQHandle<NUQIPrdRepresentations>;

@@ -10,7 +10,9 @@ class NUQIPsiBasicRepRefFactory : public NUQBaseUnknown {
 
  public:
   /// A representation reference without streams, with one reference; see `PLMIRepresentationReferenceFactory`.
-  virtual HRESULT CreateBasicRepReference(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, const NUQIAdpEnvironment* environment, NUQIPsiRepresentationReference*& representation) = 0;
+  virtual HRESULT CreateBasicRepReference(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters,
+                                          const NUQIAdpEnvironment* environment,
+                                          NUQIPsiRepresentationReference*& representation) = 0;
 };
 
 using NUQIPsiBasicRepRefFactory_var = NUQHandle<NUQIPsiBasicRepRefFactory>;

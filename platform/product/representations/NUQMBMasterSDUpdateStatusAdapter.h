@@ -1,13 +1,11 @@
 #pragma once
 
 #include "NUQIOmbMasterSDUpdateStatus.h"
-#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "NUQModelerAdapter.h"
 
 /// Reads the update status that the client core keeps.
-class NUQMBMasterSDUpdateStatusAdapter : public NUQIOmbMasterSDUpdateStatus {
+class NUQMBMasterSDUpdateStatusAdapter : public NUQModelerAdapter<NUQIOmbMasterSDUpdateStatus> {
  public:
   using NUQIOmbMasterSDUpdateStatus::GetUpdateStatus;
   HRESULT GetUpdateStatus(PLMRepresentationUpdateStatus& status) const override;
-
-  virtual NUQModelerKey GetModelerKey() const = 0;
 };

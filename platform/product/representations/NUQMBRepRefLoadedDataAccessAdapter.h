@@ -1,9 +1,9 @@
 #pragma once
 
 #include "NUQIOmbRepRefLoadedDataAccess.h"
-#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "NUQModelerAdapter.h"
 
-class NUQMBRepRefLoadedDataAccessAdapter : public NUQIOmbRepRefLoadedDataAccess {
+class NUQMBRepRefLoadedDataAccessAdapter : public NUQModelerAdapter<NUQIOmbRepRefLoadedDataAccess> {
  public:
   HRESULT ListLoadedDataKeys(NUQOmxArray<NUQOmbLoadableDataUniqueKey>& keys) const override {
     const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
@@ -17,6 +17,4 @@ class NUQMBRepRefLoadedDataAccessAdapter : public NUQIOmbRepRefLoadedDataAccess 
     data = content ? content->LoadedData(key) : nullptr;
     return data ? S_OK : E_FAIL;
   }
-
-  virtual NUQModelerKey GetModelerKey() const = 0;
 };

@@ -7,7 +7,9 @@ class NUQOmbCollaborativeStreamsManager : public NUQOmbComponentStreamsManager {
  public:
   using NUQOmbComponentStreamsManager::NUQOmbComponentStreamsManager;
 
-  static NUQOmbLoadableDataUniqueKey GetMainAuthoringCanonicalType() { return NUQOmbLoadableDataUniqueKey::MainAuthoring; }
+  static NUQOmbLoadableDataUniqueKey GetMainAuthoringCanonicalType() {
+    return NUQOmbLoadableDataUniqueKey::MainAuthoring;
+  }
 
   HRESULT GetRepRefStreamsAccess(RepRefDataAccess& access) const {
     if (!Streams()) return E_FAIL;

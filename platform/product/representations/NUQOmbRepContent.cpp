@@ -6,6 +6,7 @@
 #include "NUQEntity.h"
 #include "NUQObject.h"
 #include "NUQOmbFeature.h"
+#include "NUQPLMAttributeNames.h"
 #include "NUQSession.h"
 
 namespace {
@@ -21,7 +22,11 @@ NUQOmbRepContent* NUQOmbRepContent::Of(const NUQBaseUnknown* representation) {
   NUQEntity* entity = NUQEntity::Loaded(representation);
   if (!entity || entity->CoreType() != NUQPLMCoreType::RepReference) return nullptr;
   auto& content = entity->Annex<NUQOmbRepContent>();
-  content.representation_ = entity;
+  if (!content.representation_) {
+    content.representation_ = entity;
+    const std::string_view structuredContent = entity->Text(NUQAttr::kStructuredContent);
+    if (!structuredContent.empty()) content.CreateMainStream(structuredContent);
+  }
   return &content;
 }
 

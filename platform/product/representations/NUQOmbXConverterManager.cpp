@@ -14,7 +14,9 @@ void NUQOmbXConverterManager::Register(NUQOmbXConverterInfo converter) {
   NUQSession::Require().Annex<Converters>().all.Append(std::move(converter));
 }
 
-HRESULT NUQOmbXConverterManager::ListAvailableFormats(bool conversionOption, const NUQOmbStreamDescriptorProperties& stream, NUQOmxVector<NUQOmbXConverterInfo>& formats) {
+HRESULT NUQOmbXConverterManager::ListAvailableFormats(bool conversionOption,
+                                                      const NUQOmbStreamDescriptorProperties& stream,
+                                                      NUQOmxVector<NUQOmbXConverterInfo>& formats) {
   const auto* converters = NUQSession::FindAnnex<Converters>();
   if (!converters) return S_OK;
   for (const NUQOmbXConverterInfo& converter : converters->all) {

@@ -18,6 +18,7 @@ namespace NUQOmbXConverterManager {
 
 void Register(NUQOmbXConverterInfo converter);
 /// Appends those that can read the stream, in the order of their registration.
-HRESULT ListAvailableFormats(bool conversionOption, const NUQOmbStreamDescriptorProperties& stream, NUQOmxVector<NUQOmbXConverterInfo>& formats);
+HRESULT ListAvailableFormats(bool conversionOption, const NUQOmbStreamDescriptorProperties& stream,
+                             NUQOmxVector<NUQOmbXConverterInfo>& formats);
 
 }  // namespace NUQOmbXConverterManager

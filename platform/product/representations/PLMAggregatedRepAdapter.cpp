@@ -72,33 +72,51 @@ HRESULT PLMAggregatedRepAdapter::Remove(PLMIRepReference* representation) {
   return NUQEntityStore::Current().DeleteEntities(doomed, NUQDeletionContext::Forced);
 }
 
-HRESULT PLMAggregatedRepAdapter::AddRepresentationWithAuthoringFromType(const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) {
+HRESULT PLMAggregatedRepAdapter::AddRepresentationWithAuthoringFromType(
+    const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters,
+    std::string_view authoringType, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) {
   if (authoringType.empty()) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(CheckType(type, authoringType));
-  return InternalCreateAggregatedRep(environment, nullptr, type, parameters, authoringType, {}, {}, representation, occasion);
+  return InternalCreateAggregatedRep(environment, nullptr, type, parameters, authoringType, {}, {}, representation,
+                                     occasion);
 }
 
-HRESULT PLMAggregatedRepAdapter::AddRepresentationReferenceWithNonORMEXContentFromType(const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) {
+HRESULT PLMAggregatedRepAdapter::AddRepresentationReferenceWithNonORMEXContentFromType(
+    const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters,
+    std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation,
+    const NUQBRExtraParameters* occasion) {
   if (!IsNonORMEXContentRepReferenceCreationValidated(documentType)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(CheckType(type, documentType));
-  return InternalCreateAggregatedRep(environment, nullptr, type, parameters, {}, documentType, documentPath, representation, occasion);
+  return InternalCreateAggregatedRep(environment, nullptr, type, parameters, {}, documentType, documentPath,
+                                     representation, occasion);
 }
 
-HRESULT PLMAggregatedRepAdapter::AddRepresentationWithAuthoringFromProxy(const NUQIAdpEnvironment* environment, const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, PLMIRepReference*& representation) {
+HRESULT PLMAggregatedRepAdapter::AddRepresentationWithAuthoringFromProxy(const NUQIAdpEnvironment* environment,
+                                                                         const NUQIInstance_var& proxy,
+                                                                         const NUQListValNUQIHyxParm_var& parameters,
+                                                                         std::string_view authoringType,
+                                                                         PLMIRepReference*& representation) {
   if (authoringType.empty()) return E_INVALIDARG;
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(CheckProxyType(proxy, authoringType, type));
-  return InternalCreateAggregatedRep(environment, proxy, nullptr, parameters, authoringType, {}, {}, representation, nullptr);
+  return InternalCreateAggregatedRep(environment, proxy, nullptr, parameters, authoringType, {}, {}, representation,
+                                     nullptr);
 }
 
-HRESULT PLMAggregatedRepAdapter::AddRepresentationReferenceWithNonORMEXContentFromProxy(const NUQIAdpEnvironment* environment, const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation) {
+HRESULT PLMAggregatedRepAdapter::AddRepresentationReferenceWithNonORMEXContentFromProxy(
+    const NUQIAdpEnvironment* environment, const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters,
+    std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation) {
   if (!IsNonORMEXContentRepReferenceCreationValidated(documentType)) return E_INVALIDARG;
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(CheckProxyType(proxy, documentType, type));
-  return InternalCreateAggregatedRep(environment, proxy, nullptr, parameters, {}, documentType, documentPath, representation, nullptr);
+  return InternalCreateAggregatedRep(environment, proxy, nullptr, parameters, {}, documentType, documentPath,
+                                     representation, nullptr);
 }
 
-HRESULT PLMAggregatedRepAdapter::AddRepresentationWithoutAuthoringFromProxy(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, const NUQIAdpEnvironment* environment, PLMIRepReference*& representation) {
+HRESULT PLMAggregatedRepAdapter::AddRepresentationWithoutAuthoringFromProxy(const NUQIInstance_var& proxy,
+                                                                            const NUQListValNUQIHyxParm_var& parameters,
+                                                                            const NUQIAdpEnvironment* environment,
+                                                                            PLMIRepReference*& representation) {
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(CheckProxyType(proxy, {}, type));
   return InternalCreateAggregatedRep(environment, proxy, nullptr, parameters, {}, {}, {}, representation, nullptr);
@@ -119,7 +137,10 @@ HRESULT PLMAggregatedRepAdapter::InitFromType(const NUQIType_var& type) {
   return S_OK;
 }
 
-HRESULT PLMAggregatedRepAdapter::InternalCreateAggregatedRep(const NUQIAdpEnvironment* environment, const NUQIInstance_var& proxy, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) {
+HRESULT PLMAggregatedRepAdapter::InternalCreateAggregatedRep(
+    const NUQIAdpEnvironment* environment, const NUQIInstance_var& proxy, const NUQIType_var& type,
+    const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, std::string_view documentType,
+    std::string_view documentPath, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) {
   PLMRepStorage::Request request{type ? type : type_, proxy, parameters, {}, authoringType, documentType, documentPath};
   if (representation || !request.type) return E_INVALIDARG;
   NUQUnicodeString instanceType = NUQTypeName::kRepInstance;
@@ -133,7 +154,8 @@ HRESULT PLMAggregatedRepAdapter::InternalCreateAggregatedRep(const NUQIAdpEnviro
     ExtractControlledListValuesFromNonExposedAttributes(request.type->PLMType(), request.parameters, nonExposed);
   }
   if (!proxy && UsesBusinessLogic()) {
-    NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(request.type, environment, request.proxy, occasion, &parameters));
+    NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(
+        request.type, environment, request.proxy, occasion, &parameters));
   }
 
   NUQOmxSR<NUQEntity> created;
@@ -145,7 +167,8 @@ HRESULT PLMAggregatedRepAdapter::InternalCreateAggregatedRep(const NUQIAdpEnviro
   return result;
 }
 
-HRESULT PLMAggregatedRepAdapter::CheckProxyType(const NUQIInstance_var& proxy, std::string_view format, NUQIType_var& type) {
+HRESULT PLMAggregatedRepAdapter::CheckProxyType(const NUQIInstance_var& proxy, std::string_view format,
+                                                NUQIType_var& type) {
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(proxy, type));
   return CheckType(type, format);
 }
@@ -157,11 +180,13 @@ HRESULT PLMAggregatedRepAdapter::CheckType(const NUQIType_var& type, std::string
   return PLMRepStorage::CheckKind(type, required);
 }
 
-HRESULT PLMAggregatedRepAdapter::Instantiate(NUQIPLMClientCoreSpecializedEntity& representation, std::string_view instanceType) const {
+HRESULT PLMAggregatedRepAdapter::Instantiate(NUQIPLMClientCoreSpecializedEntity& representation,
+                                             std::string_view instanceType) const {
   NUQEntity& reference = NUQEntity::Of(&representation);
   NUQ_RETURN_IF_FAILED(reference.Write(NUQAttr::kIsOnceInstantiable, true));
   NUQOmxSR<NUQEntity> instance;
-  NUQ_RETURN_IF_FAILED(PLMRepStorage::CreateInstance(NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(instanceType), nullptr, NUQEntity::Of(this), reference, instance));
+  NUQ_RETURN_IF_FAILED(PLMRepStorage::CreateInstance(NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(instanceType),
+                                                     nullptr, NUQEntity::Of(this), reference, instance));
   const HRESULT result = FinalizeRepInst(*instance);
   if (FAILED(result)) PLMRepStorage::Discard(*instance);
   return result;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "NUQModelerAdapter.h"
 #include "NUQOmbRepContent.h"
-#include "NUQPsiPrdModelerKeyRegistration.h"
 #include "PLMIBoundingBoxMgt.h"
 
-class PLMBoundingBoxMgtAdapter : public PLMIBoundingBoxMgt {
+class PLMBoundingBoxMgtAdapter : public NUQModelerAdapter<PLMIBoundingBoxMgt> {
  public:
   HRESULT GetAbstract3DRepRefBBPoints(NUQMathVector& low, NUQMathVector& high) const override {
     const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
@@ -22,6 +22,4 @@ class PLMBoundingBoxMgtAdapter : public PLMIBoundingBoxMgt {
     content->streams.boundingBox = std::array{low, high};
     return S_OK;
   }
-
-  virtual NUQModelerKey GetModelerKey() const = 0;
 };

@@ -8,8 +8,8 @@
 #include "PLMIIterator.h"
 #include "PLMIRepReference.h"
 
-/// The representations that belong to one reference: each is once-instantiable, has its one instance under the
-/// reference, and goes with it. Listings are in creation order and leave out unexposed representations.
+/// The representations that belong to one reference: those made here, which are once-instantiable and go with it, then
+/// the other once-instantiable ones that it shows. Listings leave out unexposed representations.
 ///
 /// A creation takes its values from the proxy or, without one, from the customer's rule, and then from `parameters`,
 /// where the last of a name wins. A type that does not suit the content, and a controlled attribute that the modeler

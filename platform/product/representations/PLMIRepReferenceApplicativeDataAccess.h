@@ -13,10 +13,12 @@ class PLMIRepReferenceApplicativeDataAccess : public NUQBaseUnknown {
  public:
   /// `baseType`, unless empty, is the late type from which `lateType` inherits. Without a name the container is known
   /// by its late type. E_FAIL when the name is taken.
-  virtual HRESULT CreateApplicativeContainer(NUQBaseUnknown*& container, std::string_view lateType, const IID& iid, std::string_view baseType, std::string_view name) = 0;
+  virtual HRESULT CreateApplicativeContainer(NUQBaseUnknown*& container, std::string_view lateType, const IID& iid,
+                                             std::string_view baseType, std::string_view name) = 0;
   /// The container of that name, else the first of that late type. E_FAIL when there is none, E_NOINTERFACE when it
   /// lacks the interface.
-  virtual HRESULT RetrieveApplicativeContainer(std::string_view name, const IID& iid, NUQBaseUnknown*& container) const = 0;
+  virtual HRESULT RetrieveApplicativeContainer(std::string_view name, const IID& iid,
+                                               NUQBaseUnknown*& container) const = 0;
 };
 
 using PLMIRepReferenceApplicativeDataAccess_var = NUQHandle<PLMIRepReferenceApplicativeDataAccess>;

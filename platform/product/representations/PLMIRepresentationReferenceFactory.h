@@ -17,11 +17,23 @@ class PLMIRepresentationReferenceFactory : public NUQBaseUnknown {
   NUQ_DECLARE_INTERFACE(PLMIRepresentationReferenceFactory);
 
  public:
-  virtual HRESULT CreateRepresentationReferenceWithAuthoringFromType(const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) = 0;
-  virtual HRESULT CreateRepresentationReferenceWithAuthoringFromProxy(const NUQIAdpEnvironment* environment, const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, std::string_view authoringType, PLMIRepReference*& representation) = 0;
-  virtual HRESULT CreateRepresentationReferenceWithNonORMEXContentFromType(const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters, std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) = 0;
+  virtual HRESULT CreateRepresentationReferenceWithAuthoringFromType(
+      const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters,
+      std::string_view authoringType, PLMIRepReference*& representation, const NUQBRExtraParameters* occasion) = 0;
+  virtual HRESULT CreateRepresentationReferenceWithAuthoringFromProxy(const NUQIAdpEnvironment* environment,
+                                                                      const NUQIInstance_var& proxy,
+                                                                      const NUQListValNUQIHyxParm_var& parameters,
+                                                                      std::string_view authoringType,
+                                                                      PLMIRepReference*& representation) = 0;
+  virtual HRESULT CreateRepresentationReferenceWithNonORMEXContentFromType(
+      const NUQIAdpEnvironment* environment, const NUQIType_var& type, const NUQListValNUQIHyxParm_var& parameters,
+      std::string_view documentType, std::string_view documentPath, PLMIRepReference*& representation,
+      const NUQBRExtraParameters* occasion) = 0;
   /// The representation gets no stream.
-  virtual HRESULT CreateRepresentationReferenceWithoutAuthoringFromProxy(const NUQIInstance_var& proxy, const NUQListValNUQIHyxParm_var& parameters, const NUQIAdpEnvironment* environment, PLMIRepReference*& representation) = 0;
+  virtual HRESULT CreateRepresentationReferenceWithoutAuthoringFromProxy(const NUQIInstance_var& proxy,
+                                                                         const NUQListValNUQIHyxParm_var& parameters,
+                                                                         const NUQIAdpEnvironment* environment,
+                                                                         PLMIRepReference*& representation) = 0;
 };
 
 using PLMIRepresentationReferenceFactory_var = NUQHandle<PLMIRepresentationReferenceFactory>;

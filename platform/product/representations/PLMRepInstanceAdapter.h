@@ -1,13 +1,11 @@
 #pragma once
 
-#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "NUQModelerAdapter.h"
 #include "PLMIRepInstance.h"
 
 /// `PLMIRepInstance` on the client core.
-class PLMRepInstanceAdapter : public PLMIRepInstance {
+class PLMRepInstanceAdapter : public NUQModelerAdapter<PLMIRepInstance> {
  public:
   HRESULT GetFather(NUQBaseUnknown*& father, const IID& iid) const override;
   HRESULT GetRepReferenceInstanceOf(PLMIRepReference*& reference) const override;
-
-  virtual NUQModelerKey GetModelerKey() const = 0;
 };

@@ -50,7 +50,9 @@ HRESULT PLMRepInstancesAdapter::Remove(PLMIRepInstance* instance) {
   return NUQEntityStore::Current().DeleteEntities({child}, NUQDeletionContext::Forced);
 }
 
-HRESULT PLMRepInstancesAdapter::ReplaceRepresentation(PLMIRepInstance* instance, PLMIRepReference* reference, NUQBaseUnknown*& replaced, NUQUFOServiceOutput*&, const IID& iid) {
+HRESULT PLMRepInstancesAdapter::ReplaceRepresentation(PLMIRepInstance* instance, PLMIRepReference* reference,
+                                                      NUQBaseUnknown*& replaced, NUQUFOServiceOutput*&,
+                                                      const IID& iid) {
   if (!instance || !reference || replaced) return E_INVALIDARG;
   NUQEntity* child = ChildOf(this, instance);
   NUQEntity* target = NUQEntity::Loaded(reference);
@@ -63,14 +65,20 @@ HRESULT PLMRepInstancesAdapter::ReplaceRepresentation(PLMIRepInstance* instance,
   return S_OK;
 }
 
-HRESULT PLMRepInstancesAdapter::AddRepresentationInstanceFromRepReferenceType(const NUQIAdpEnvironment* environment, PLMIRepReference* reference, PLMIRepInstance*& instance, const NUQBRExtraParameters* occasion) {
+HRESULT PLMRepInstancesAdapter::AddRepresentationInstanceFromRepReferenceType(const NUQIAdpEnvironment* environment,
+                                                                              PLMIRepReference* reference,
+                                                                              PLMIRepInstance*& instance,
+                                                                              const NUQBRExtraParameters* occasion) {
   if (!reference || instance) return E_INVALIDARG;
   NUQIInstance_var proxy;
-  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(GetBaseRepInstType(), environment, proxy, occasion));
+  NUQ_RETURN_IF_FAILED(
+      NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(GetBaseRepInstType(), environment, proxy, occasion));
   return AddRepresentationInstanceFromProxy(proxy, reference, instance);
 }
 
-HRESULT PLMRepInstancesAdapter::AddRepresentationInstanceFromProxy(const NUQIInstance_var& proxy, PLMIRepReference* reference, PLMIRepInstance*& instance) {
+HRESULT PLMRepInstancesAdapter::AddRepresentationInstanceFromProxy(const NUQIInstance_var& proxy,
+                                                                   PLMIRepReference* reference,
+                                                                   PLMIRepInstance*& instance) {
   if (!proxy || !reference || instance || !proxy->IsSupporting(GetBaseRepInstType())) return E_INVALIDARG;
   NUQEntity* target = NUQEntity::Loaded(reference);
   if (!target) return E_FAIL;

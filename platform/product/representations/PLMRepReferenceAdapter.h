@@ -1,14 +1,12 @@
 #pragma once
 
-#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "NUQModelerAdapter.h"
 #include "PLMIRepReference.h"
 
 /// `PLMIRepReference` on the client core.
-class PLMRepReferenceAdapter : public PLMIRepReference {
+class PLMRepReferenceAdapter : public NUQModelerAdapter<PLMIRepReference> {
  public:
   HRESULT ListInstances(NUQListValNUQBaseUnknown_var& instances) const override;
   HRESULT IsOnceInstantiable() const override;
   HRESULT GetMainDataType(NUQUnicodeString& type) const override;
-
-  virtual NUQModelerKey GetModelerKey() const = 0;
 };

@@ -6,14 +6,16 @@
 
 class PLMRepReferenceAppliDataAccessAdapter : public PLMIRepReferenceApplicativeDataAccess {
  public:
-  HRESULT CreateApplicativeContainer(NUQBaseUnknown*& container, std::string_view lateType, const IID& iid, std::string_view baseType, std::string_view name) override {
+  HRESULT CreateApplicativeContainer(NUQBaseUnknown*& container, std::string_view lateType, const IID& iid,
+                                     std::string_view baseType, std::string_view name) override {
     NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
     if (!content) return E_FAIL;
     if (!baseType.empty()) NUQ_RETURN_IF_FAILED(Derive(lateType, baseType));
     return content->CreateContainer(lateType, name, iid, container);
   }
 
-  HRESULT RetrieveApplicativeContainer(std::string_view name, const IID& iid, NUQBaseUnknown*& container) const override {
+  HRESULT RetrieveApplicativeContainer(std::string_view name, const IID& iid,
+                                       NUQBaseUnknown*& container) const override {
     const NUQOmbRepContent* content = NUQOmbRepContent::Of(this);
     return content ? content->RetrieveContainer(name, iid, container) : E_FAIL;
   }

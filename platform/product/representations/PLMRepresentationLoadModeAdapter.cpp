@@ -8,7 +8,9 @@
 namespace {
 
 /// By the value of the mode.
-constexpr std::array kModeNames = {NUQOmbLoadMode::kPLM, NUQOmbLoadMode::kAuthoringVisu, NUQOmbLoadMode::kPartBRep, NUQOmbLoadMode::kPartEdit, NUQOmbLoadMode::kVisuRep, NUQOmbLoadMode::kAuthoringVisu2};
+constexpr std::array kModeNames = {NUQOmbLoadMode::kPLM,      NUQOmbLoadMode::kAuthoringVisu,
+                                   NUQOmbLoadMode::kPartBRep, NUQOmbLoadMode::kPartEdit,
+                                   NUQOmbLoadMode::kVisuRep,  NUQOmbLoadMode::kAuthoringVisu2};
 
 }  // namespace
 
@@ -26,7 +28,8 @@ HRESULT PLMRepresentationLoadModeAdapter::GetMainDataType(NUQUnicodeString& type
 }
 
 HRESULT PLMRepresentationLoadModeAdapter::GetCurrentMode(PLMRepLoadMode& mode) const {
-  const auto* found = std::find(kModeNames.begin(), kModeNames.end(), NUQOmbComponentStreamsManager(this).GetLoadingMode());
+  const auto* found =
+      std::find(kModeNames.begin(), kModeNames.end(), NUQOmbComponentStreamsManager(this).GetLoadingMode());
   if (found == kModeNames.end()) return E_FAIL;
   mode = static_cast<PLMRepLoadMode>(found - kModeNames.begin());
   return S_OK;

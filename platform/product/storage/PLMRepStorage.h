@@ -30,8 +30,8 @@ HRESULT CheckKind(const NUQIType_var& type, std::string_view baseName);
 
 /// These leave nothing behind when they fail, and send no event. `owner` and `proxy` may be null.
 HRESULT CreateReference(const Request& request, NUQEntity* owner, NUQOmxSR<NUQEntity>& reference);
-HRESULT CreateInstance(const NUQIType_var& type, const NUQIInstance_var& proxy, NUQEntity& father,
-                       NUQEntity& reference, NUQOmxSR<NUQEntity>& instance);
+HRESULT CreateInstance(const NUQIType_var& type, const NUQIInstance_var& proxy, NUQEntity& father, NUQEntity& reference,
+                       NUQOmxSR<NUQEntity>& instance);
 
 /// Deletes an entity whose creation cannot be completed.
 void Discard(NUQEntity& entity);

@@ -12,10 +12,27 @@ struct NUQPrdModelerEditionParameters {
   /// Empty to have one generated.
   const NUQUnicodeString& GetRepInstanceName() const { return repInstanceName; }
 
+  /// Which controlled values a new representation gets.
+  bool IsAMandatory3DPartShape() const { return isMandatory3DPartShape; }
+  bool IsRepresentationNatureToValuate() const { return isRepresentationNatureToValuate; }
+  bool IsRepresentationA3DPartShape() const { return isRepresentationA3DPartShape; }
+  bool IsRepresentationA3DRepShape() const { return isRepresentationA3DRepShape; }
+  /// Its content: of the authoring type, else a document of another application, else none.
+  const NUQUnicodeString& GetAuthoringType() const { return authoringType; }
+  const NUQUnicodeString& GetDocumentType() const { return documentType; }
+  const NUQUnicodeString& GetDocumentPath() const { return documentPath; }
+
   bool isProductReference = true;
   bool isContinuousQuantityInstance = false;
   bool isRerouteDeclared = false;
   NUQUnicodeString repInstanceName;
+  bool isMandatory3DPartShape = false;
+  bool isRepresentationNatureToValuate = false;
+  bool isRepresentationA3DPartShape = false;
+  bool isRepresentationA3DRepShape = false;
+  NUQUnicodeString authoringType;
+  NUQUnicodeString documentType;
+  NUQUnicodeString documentPath;
 };
 
 /// What an application says about an edit.

@@ -1,0 +1,92 @@
+#include "NUQPLMRepresentationsServices.h"
+
+#include <algorithm>
+
+#include "NUQGetEnv.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQIPsiModelAttributes.h"
+#include "NUQOmxStackDumper.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPLMTypeNames.h"
+#include "NUQPsiAuthorizedControlledAttributesServices.h"
+#include "NUQPsiBusinessLogicServices.h"
+
+namespace {
+
+bool HasShapeUsage(const NUQListValNUQIHyxParm_var& parameters) {
+  using namespace NUQAttrValue;
+  for (const NUQIHyxParm_var& parameter : parameters) {
+    if (!parameter || parameter->Name() != NUQAttr::kUsage) continue;
+    const NUQUnicodeString usage = parameter->AsString();
+    return usage == kUsage3DShape || usage == kUsage3DPart || usage == kUsageInternal3DShape;
+  }
+  return false;
+}
+
+bool IsWatched(const NUQIType& type, const NUQListValNUQIHyxParm_var& parameters) {
+  if (type.Name() == NUQTypeName::kRepReference) return true;
+  const NUQIType_var design =
+      NUQHyxTypeProtectedServices::RetrieveDisciplineTypeFromAttributeValue(NUQAttrValue::kDisciplineDesign);
+  return type.IsaKindOf(design) && !HasShapeUsage(parameters);
+}
+
+}  // namespace
+
+bool NUQPLMRepresentationsServices::CanRepInstanceBeRemoved(PLMIRepInstance* instance) {
+  return instance &&
+         SUCCEEDED(NUQPsiBusinessLogicServices::PrdRunCheckDelete({instance}, /*skip=*/false, /*repInstance=*/true));
+}
+
+bool NUQPLMRepresentationsServices::CanRepReferenceBeRemoved(PLMIRepReference* reference) {
+  const NUQIPsiModelAttributes_var attributes = reference;
+  bool isMandatory = true;
+  return attributes && SUCCEEDED(attributes->GetBooleanSva(NUQAttr::kIsMandatory, isMandatory)) && !isMandatory;
+}
+
+void NUQPLMRepresentationsServices::CheckRepRefCreation(const NUQIType_var& type, const NUQIInstance_var& proxy,
+                                                        const NUQListValNUQIHyxParm_var& parameters) {
+  const NUQIType_var created = !type && proxy ? proxy->Type() : type;
+  if (!created || !IsWatched(*created, parameters)) return;
+  static const bool isDumpWanted = NUQGetEnv("PS_IMPACT_REPREF") != nullptr;
+  if (isDumpWanted) NUQOmxStackDumper::PrintCallStack();
+}
+
+void NUQPLMRepresentationsServices::ExtractControlledListValuesFromNonExposedAttributes(
+    NUQIAdpType* type, NUQListValNUQIHyxParm_var& parameters, NUQListValNUQIHyxParm_var& extracted) {
+  NUQIType_var knowledgeType;
+  NUQPLMTypeServices::GetZmoTypeFromAdpType(type, knowledgeType);
+  ExtractControlledListValuesFromNonExposedAttributes(knowledgeType, parameters, extracted);
+}
+
+void NUQPLMRepresentationsServices::ExtractControlledListValuesFromNonExposedAttributes(
+    const NUQIType_var& type, NUQListValNUQIHyxParm_var& parameters, NUQListValNUQIHyxParm_var& extracted) {
+  if (!type) return;
+  NUQListValNUQAttributeInfos attributes;
+  NUQHyxPLMTypeAttrServices::ListAttributes(type, NUQHyxPLMTypeAttrServices::FilteringCriteria::All, attributes);
+  for (const NUQIHyxParm_var& parameter : std::exchange(parameters, {})) {
+    const bool isExposed =
+        parameter && std::any_of(attributes.begin(), attributes.end(), [&](const NUQAttributeInfos& attribute) {
+          return attribute.Name() == parameter->Name();
+        });
+    (isExposed ? parameters : extracted).Append(parameter);
+  }
+}
+
+void NUQPLMRepresentationsServices::SetAdditionalAuthorizedControlledAttributes(NUQListValNUQUnicodeString& names) {
+  names.AppendAll(NUQPsiAuthorizedControlledAttributesServices::GetListOfAttributesForCreateRepresentationReference());
+}
+
+HRESULT NUQPLMRepresentationsServices::ValuateNonExposedAttributes(NUQIPLMClientCoreSpecializedEntity* entity,
+                                                                   const NUQListValNUQIHyxParm_var& parameters) {
+  if (!entity) return E_INVALIDARG;
+  NUQIPsiModelAttributes_var attributes;
+  NUQ_RETURN_IF_FAILED(entity->QueryInterface(attributes.Out()));
+
+  HRESULT result = S_OK;
+  for (const NUQIHyxParm_var& parameter : parameters) {
+    if (!parameter) continue;
+    const HRESULT written = attributes->InitialSetValue(parameter->Name(), parameter.Get());
+    if (SUCCEEDED(result)) result = written;
+  }
+  return result;
+}

@@ -1,0 +1,43 @@
+// The interfaces of a representation instance that need no behaviour of their own.
+
+#include "NUQPhyPrdObjectAdapt.h"
+#include "NUQPrdModelAttributesBase.h"
+#include "NUQPrdPsiPLMPropertiesForApplicationAdaptor.h"
+#include "NUQPrdWithModelerKey.h"
+#include "NUQRegistration.h"
+#include "PLMIUnexposedRepresentation.h"
+#include "PLMRepInstanceAdapter.h"
+
+class NUQPrdRepInstanceObject2 final : public NUQPrdWithModelerKey<NUQPhyPrdObjectAdaptForRepInst> {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQPrdRepInstanceObject2, ClassKind::Stateless, "PCCMemWEQRepInstance",
+                     "PCCMemLPPrivateRepInstance");
+NUQ_BIND_BOA(NUQIPrdObject, NUQPrdRepInstanceObject2);
+
+class PLMERepInstance final : public NUQPrdWithModelerKey<PLMRepInstanceAdapter> {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(PLMERepInstance, ClassKind::Stateless, "PCCMemWEQRepInstance", "PCCMemLPPrivateRepInstance");
+NUQ_BIND_BOA(PLMIRepInstance, PLMERepInstance);
+
+class NUQEPsiModelAttributesOnRepInst final : public NUQPrdModelAttributesBase {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnRepInst, ClassKind::Stateless, "PCCMemWEQRepInstance",
+                     "PCCMemLPPrivateRepInstance");
+NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnRepInst);
+
+class NUQEPrdPsiPLMPropertiesForApplicationOnRepInst final : public NUQPrdPsiPLMPropertiesForApplicationAdaptor {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdPsiPLMPropertiesForApplicationOnRepInst, ClassKind::Stateless, "PCCMemWEQRepInstance");
+NUQ_BIND_BOA(NUQIPsiPLMPropertiesForApplication, NUQEPrdPsiPLMPropertiesForApplicationOnRepInst);
+
+class PLMEPrdUnexposedRepresentationOnLPPrivateRepInst final : public PLMIUnexposedRepresentation {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(PLMEPrdUnexposedRepresentationOnLPPrivateRepInst, ClassKind::Stateless,
+                     "PCCMemLPPrivateRepInstance", "PCCMemLPPrivateRepReference", "PCCMemXCADAssemblyRepReference",
+                     "PCCMemXCADAssemblyRepInstance");
+NUQ_BIND_BOA(PLMIUnexposedRepresentation, PLMEPrdUnexposedRepresentationOnLPPrivateRepInst);

@@ -1,0 +1,74 @@
+#include "RepresentationBuilder.h"
+
+#include "NUQEntityStore.h"
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQIPLMPrivateRepresentations.h"
+#include "NUQIPLMRepInstances.h"
+#include "NUQIPrdRepresentations.h"
+
+namespace {
+
+Object Made(const Object& object) {
+  if (!object) throw std::runtime_error("could not build the representation");
+  return object;
+}
+
+HRESULT AddInstance(const Object& product, const Object& representation, std::string_view name, Object& instance) {
+  return As<NUQIPLMRepInstances>(product)->AddRepInstance(
+      name, As<NUQIPsiRepresentationReference>(representation).Get(), instance.Out());
+}
+
+}  // namespace
+
+Object Rep::Shape(std::string_view name, std::string_view stream, std::string_view typeName) {
+  const NUQPLMType* type = NUQPLMType::Find(typeName);
+  Object shape = Made(type ? NUQEntityStore::Current().Create(*type) : nullptr);
+  NUQEntity::Of(shape.Get()).Write(NUQAttr::kExternalId, name);
+  if (!stream.empty()) Content(shape).CreateMainStream(stream);
+  return shape;
+}
+
+HRESULT Rep::TryAttach(const Object& product, const Object& representation, std::string_view name) {
+  Object instance;
+  return AddInstance(product, representation, name, instance);
+}
+
+Object Rep::Attach(const Object& product, const Object& representation, std::string_view name) {
+  Object instance;
+  AddInstance(product, representation, name, instance);
+  return Made(instance);
+}
+
+Object Rep::OwnShape(const Object& product, std::string_view name) {
+  PLMIRepReference_var shape;
+  As<NUQIPrdRepresentations>(product)->AddRepWithAuthoringFromType(
+      NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::k3DShape),
+      {NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(NUQAttr::kExternalId, name)}, "NUQPart",
+      /*setUsage=*/true, /*setNature=*/true, shape);
+  return Made(shape);
+}
+
+Object Rep::Private(const Object& product) {
+  NUQIPsiPrivateRepresentation_var representation;
+  As<NUQIPLMPrivateRepresentations>(product)->CreatePrivateRepresentation({}, "NUQPart", representation.Out());
+  return Made(representation);
+}
+
+Object Rep::Feature(const Object& representation, NUQOmbFeature::Definition definition) {
+  return Made(NUQOmbFeature::Create(representation.Get(), std::move(definition)));
+}
+
+NUQOmbRepContent& Rep::Content(const Object& representation) {
+  NUQOmbRepContent* content = NUQOmbRepContent::Of(representation.Get());
+  if (!content) throw std::runtime_error("not a loaded representation reference");
+  return *content;
+}
+
+Objects Rep::Shown(const Object& product) { return As<NUQIPLMRepInstances>(product)->ListAll(); }
+
+Objects Rep::InstancesOf(const Object& representation) {
+  Objects instances;
+  As<NUQIPsiRepresentationReference>(representation)->ListInstances(instances);
+  return instances;
+}
