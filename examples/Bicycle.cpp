@@ -10,6 +10,7 @@
 #include "NUQIMovable.h"
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPLMPrdFactory.h"
+#include "NUQIPrdPGPTargetFactory.h"
 #include "NUQIPrdPMRTargetFactory.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQPLMAttributeNames.h"
@@ -112,6 +113,28 @@ void ShowRepositioning(const Bicycle& bicycle) {
   }
 }
 
+/// All hubs are grey, but for the one in the front wheel.
+void ShowColoring(const Bicycle& bicycle) {
+  const auto targets = NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
+  const auto hubIn = [&](const Product& wheel) {
+    return targets->MakePGPTarget({wheel, bicycle.hubInWheel}, nullptr, nullptr);
+  };
+  NUQVisPropertiesValues paint;
+  paint.SetColorOctet(128, 128, 128);
+  Require(targets->MakePGPTarget(NUQNavReferenceSR(bicycle.hub))->SetAllPersistedPGP(paint));
+  paint.SetColorOctet(255, 0, 0);
+  Require(hubIn(bicycle.frontWheel)->SetAllPersistedPGP(paint));
+
+  std::cout << "\nAfter painting the front hub red, the hub's colour is:\n";
+  for (const Product& wheel : {bicycle.rearWheel, bicycle.frontWheel}) {
+    NUQVisPropertiesValues shown;
+    NUQVisColor color;
+    Require(hubIn(wheel)->GetAllInheritedPGP(shown));
+    Require(shown.GetColor(color));
+    std::cout << "  (" << +color.red << ", " << +color.green << ", " << +color.blue << ") in " << NameOf(wheel) << '\n';
+  }
+}
+
 void ShowRefusedEdit(const Bicycle& bicycle) {
   NUQBaseUnknown_var instance;
   const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
@@ -126,6 +149,7 @@ int main() try {
 
   ShowStructure(bicycle);
   ShowRepositioning(bicycle);
+  ShowColoring(bicycle);
   ShowRefusedEdit(bicycle);
   return 0;
 } catch (const std::exception& error) {

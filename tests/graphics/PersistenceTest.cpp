@@ -23,8 +23,8 @@ class GraphicPersistence : public GraphicsTest {
     attributes->SetBlock(NUQPLMTypeH("PGPColorExtension"), block);
   }
 
-  const Values all = ValuesOf(
-      {{Color, 0x1E140A}, {Opacity, 128}, {Inheritance, 3}, {Width, 2}, {LineType, 4}, {Show, 1}, {Pick, 1}});
+  const Values all =
+      ValuesOf({{Color, 0x1E140A}, {Opacity, 128}, {Inheritance, 3}, {Width, 2}, {LineType, 4}, {Show, 1}, {Pick, 1}});
 };
 
 TEST_F(GraphicPersistence, EveryKindOfHolderReadsBackAllSevenAndAnnouncesOnce) {
@@ -82,7 +82,8 @@ TEST_F(GraphicPersistence, ADamagedColorOnAnEntityIsLoggedAndFailsWhenShort) {
   Store(ExtensionOf(hingePin, Color), "V_PGP_ColorRGB", NUQOmxAny::CreateList({10, 20}));
   EXPECT_TRUE(FAILED(Target({hingePin})->GetAllPersistedPGP(values)));
   EXPECT_EQ(values, Values());
-  ASSERT_THAT(recorder.Reports(), ElementsAre("PRD_ReadPGPOnEntity_RGBAttr_Error", "PRD_ReadPGPOnEntity_RGBAttr_Error"));
+  ASSERT_THAT(recorder.Reports(),
+              ElementsAre("PRD_ReadPGPOnEntity_RGBAttr_Error", "PRD_ReadPGPOnEntity_RGBAttr_Error"));
   EXPECT_THAT(recorder.diagnostics[0].text, EndsWith("on entity. Possible corruption : expected list of 3 values, "
                                                      "found 4 values"));
 }

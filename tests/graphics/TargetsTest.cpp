@@ -63,7 +63,8 @@ TEST_F(GraphicTargets, FailOnceTheirObjectsAreDeleted) {
   for (const auto& used : {usedInstance, usedOccurrence}) ASSERT_EQ(used->SetAllPersistedPGP(values), S_OK);
   ASSERT_EQ(TryDelete(hingePin), S_OK);
 
-  for (const auto& [target, code] : {std::pair{unused, E_UNEXPECTED}, {usedInstance, E_FAIL}, {usedOccurrence, E_FAIL}}) {
+  for (const auto& [target, code] :
+       {std::pair{unused, E_UNEXPECTED}, {usedInstance, E_FAIL}, {usedOccurrence, E_FAIL}}) {
     EXPECT_EQ(target->GetAllPersistedPGP(values), code);
     EXPECT_EQ(target->SetAllPersistedPGP(values), code);
     EXPECT_EQ(target->RemoveAllPersistedPGP(), code);
