@@ -1,0 +1,24 @@
+#pragma once
+
+#include "NUQHyxGlobalFunctions.h"
+#include "NUQHyxTypeServices.h"
+
+using Parameters = NUQListValNUQIHyxParm_var;
+
+inline NUQIHyxParm_var TextParameter(std::string_view name, std::string_view value) {
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(name, value);
+}
+
+inline NUQIHyxParm_var FlagParameter(std::string_view name, bool value) {
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateBoolean(name, value);
+}
+
+inline NUQIType_var TypeNamed(std::string_view name) { return NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(name); }
+
+/// The names of parameters, types or signatures.
+template <class Range>
+std::vector<std::string> KnowledgeNames(const Range& items) {
+  std::vector<std::string> names;
+  for (const auto& item : items) names.push_back(item ? item->Name().Utf8() : "null");
+  return names;
+}
