@@ -1,6 +1,7 @@
 #include "ProductMessages.h"
 
 #include "NUQMsgCatalog.h"
+#include "NUQOmbVOServices.h"
 #include "NUQProductErrorCatalog.h"
 
 namespace {
@@ -27,6 +28,21 @@ constexpr NUQMessage kProductErrors[] = {
     // Paste and clone
 
     // Linkable objects
+    {"ProductERR_1200",
+     "The path is empty, or one of its instances does not lie under the reference of the one before it."},
+    {"ProductERR_1201",
+     "The target is missing, or is neither a port nor a connection and so needs its representation instance."},
+    {"ProductERR_1202", "The port or connection does not belong to the last reference of the path."},
+    {"ProductERR_1203", "A link into a representation needs a target."},
+    {"ProductERR_1204", "The representation instance does not lie under the last reference of the path."},
+    {"ProductERR_1205", "The target does not lie in the representation that the representation instance shows."},
+    {"ProductERR_1206", "The root of a link must be a product reference or a representation reference."},
+    {"ProductERR_1207", "The target does not lie in the main stream of a representation."},
+    {"ProductERR_1208", "The path does not start under the given root."},
+    {"ProductERR_1209", "A link to or into a representation needs a representation instance."},
+    {"ProductERR_1210", "The target does not lie in the representation that is given as the root."},
+    {"ProductERR_1211", "The representation instance does not lie under the given root."},
+    {"ProductERR_1212", "The target does not belong to the given root."},
 
     // Ports
 
@@ -108,9 +124,20 @@ constexpr NUQMessage kProductErrors[] = {
 
 constexpr NUQMessage kTypeNames[] = {{"3DPart", "3D Part"}};
 
+constexpr NUQMessage kVirtualObjectErrors[] = {
+    {NUQVOCheckError::kNoChain, "The instances do not form a path."},
+    {NUQVOCheckError::kRepInstanceElsewhere, "The representation instance does not continue the path."},
+    {NUQVOCheckError::kTargetOutsideRepresentation, "The target lies outside the representation."},
+    {NUQVOCheckError::kPortElsewhere, "The port belongs to another reference."},
+    {NUQVOCheckError::kTargetWithoutRepInstance, "The target cannot be reached without a representation instance."},
+    {NUQVOCheckError::kConnectionElsewhere, "The connection belongs to another reference."},
+    {NUQVOCheckError::kTargetDeleted, "The target has been deleted or unloaded."},
+};
+
 }  // namespace
 
 void VarnholtHost::RegisterProductMessages() {
   NUQMsgCatalog::Register(NUQProductErrorCatalog, kProductErrors);
   NUQMsgCatalog::Register("NUQPLMNewAddedTypes", kTypeNames);
+  NUQMsgCatalog::Register(NUQVOCheckError::kCatalog, kVirtualObjectErrors);
 }

@@ -2,6 +2,7 @@
 
 struct NUQOccurrence::Tree {
   NUQOmxSR<NUQOccurrence> root;
+  NUQBaseUnknown_var context;
   /// The tops of the branches that have left it.
   std::vector<NUQOmxSR<NUQOccurrence>> stale;
   bool isSynchronized = true;
@@ -56,9 +57,10 @@ NUQOccurrence* NUQOccurrence::From(const NUQBaseUnknown* object) {
   return object ? dynamic_cast<NUQOccurrence*>(object->GetImpl()) : nullptr;
 }
 
-NUQOccurrence& NUQOccurrence::CreateRoot(NUQEntity& reference) {
+NUQOccurrence& NUQOccurrence::CreateRoot(NUQEntity& reference, const NUQBaseUnknown* context) {
   Tree& tree = reference.Annex<Uses>().trees.emplace_back();
   tree.root = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(tree, nullptr, nullptr, &reference));
+  tree.context = context;
   return *tree.root;
 }
 
@@ -71,6 +73,8 @@ std::vector<NUQOccurrence*> NUQOccurrence::RootsOf(const NUQEntity& reference) {
 }
 
 NUQOccurrence* NUQOccurrence::Root() const { return tree_ ? tree_->root.Get() : nullptr; }
+
+NUQBaseUnknown* NUQOccurrence::RootContext() const { return tree_ ? tree_->context.Get() : nullptr; }
 
 NUQOccurrence* NUQOccurrence::Child(NUQEntity* instance) {
   if (!instance || !uses_ || instance->Father() != reference_.Get()) return nullptr;

@@ -25,8 +25,8 @@ class NUQOccurrence final : public NUQILinkableObject {
     return static_cast<NUQOccurrence&>(*extension->GetImpl());
   }
 
-  /// The root of one more tree of a loaded product reference.
-  static NUQOccurrence& CreateRoot(NUQEntity& reference);
+  /// The root of one more tree of a loaded product reference. It holds `context`, for which it is made.
+  static NUQOccurrence& CreateRoot(NUQEntity& reference, const NUQBaseUnknown* context = nullptr);
   /// The oldest first.
   static std::vector<NUQOccurrence*> RootsOf(const NUQEntity& reference);
 
@@ -35,6 +35,7 @@ class NUQOccurrence final : public NUQILinkableObject {
   /// All of these are null once the node answers `IsNull`. A root has neither father nor instance.
   NUQOccurrence* Father() const { return father_; }
   NUQOccurrence* Root() const;
+  NUQBaseUnknown* RootContext() const;
   NUQEntity* Instance() const { return instance_.Get(); }
   /// The product or representation reference that it shows; null too when that is not loaded.
   NUQEntity* Reference() const { return reference_.Get(); }

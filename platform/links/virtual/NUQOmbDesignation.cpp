@@ -1,6 +1,8 @@
 #include "NUQOmbDesignation.h"
 
 #include "NUQEntity.h"
+#include "NUQIPLMLinkable.h"
+#include "NUQInstantiateComponent.h"
 
 namespace {
 
@@ -14,9 +16,17 @@ NUQIPLMComponent_var FatherOf(const NUQBaseUnknown* object) {
 NUQIPLMComponent_var NUQOmbDesignation::Root() const {
   if (!components.IsEmpty()) return FatherOf(components.First().Get());
   if (repInstance) return FatherOf(repInstance.Get());
-  const NUQEntity* entity = NUQEntity::Loaded(target.Get());
+  const NUQIPLMComponent_var holder = HolderOfTarget();
+  const NUQEntity* entity = NUQEntity::Loaded(holder.Get());
   if (!entity) return nullptr;
   const bool isReference =
       entity->CoreType() == NUQPLMCoreType::Reference || entity->CoreType() == NUQPLMCoreType::RepReference;
-  return isReference ? entity : entity->Father();
+  return isReference ? holder : FatherOf(entity);
+}
+
+NUQIPLMComponent_var NUQOmbDesignation::HolderOfTarget() const {
+  const auto linkables = NUQInstantiateComponent<NUQIPLMLinkable>(kPLMLinkableComponent);
+  NUQBaseUnknown_var holder;
+  if (linkables && target) linkables->GetObjectFromLinkable(target, holder);
+  return holder;
 }

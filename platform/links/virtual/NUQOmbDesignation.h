@@ -8,6 +8,10 @@ struct NUQOmbDesignation {
   /// of the representation instance, else what holds the target. Null when there is none.
   NUQIPLMComponent_var Root() const;
 
+  /// The entity in which the target lives: the owner of a port or a connection, the representation reference of a
+  /// feature, any other entity itself. Null when none does.
+  NUQIPLMComponent_var HolderOfTarget() const;
+
   bool operator==(const NUQOmbDesignation&) const = default;
 
   /// The instances, root side first.

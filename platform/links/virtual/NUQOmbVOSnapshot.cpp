@@ -18,4 +18,10 @@ HRESULT NUQOmbVOSnapshot::GetTarget(NUQBaseUnknown*& target) const { return desc
 
 HRESULT NUQOmbVOSnapshot::GetRoot(NUQIPLMComponent*& root) const { return descriptor_->GetRoot(root); }
 
+HRESULT NUQOmbVOSnapshot::GetObjectInContext(NUQOmbObjectInContext*& object) const {
+  const NUQOmbDesignation& place = descriptor_->GetDesignation();
+  return NUQOmbObjectInContext::CreateObjectInContext(place.components, place.repInstance.Get(), place.target.Get(),
+                                                      object);
+}
+
 NUQ_DEFINE_PLAIN(NUQOmbVOSnapshot, "NUQNull");

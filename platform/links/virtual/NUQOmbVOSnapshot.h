@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NUQIOmbVirtualObject.h"
+#include "NUQOmbObjectInContext.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
 /// The plain virtual object, a linkable object. It copies its descriptor, and so never changes.
@@ -15,6 +16,8 @@ class NUQOmbVOSnapshot : public NUQIOmbVirtualObject {
   HRESULT GetRepInstance(NUQIPLMComponent*& repInstance) const override;
   HRESULT GetTarget(NUQBaseUnknown*& target) const override;
   HRESULT GetRoot(NUQIPLMComponent*& root) const override;
+  /// The same place as a plain holder, with one reference.
+  HRESULT GetObjectInContext(NUQOmbObjectInContext*& object) const;
 
   const PLMIOmbVirtualObjectDescriptor& GetDescriptor() const { return *descriptor_; }
 

@@ -1,0 +1,83 @@
+#include "NUQIModeler3DMMServices.h"
+#include "NUQIOmbLink.h"
+#include "NUQPLOSnapshot.h"
+#include "NUQPLOUnfoldAdapter.h"
+#include "NUQPrdFailFatally.h"
+#include "NUQPrdPLOPaths.h"
+#include "NUQPrdPLOPrivateServices.h"
+#include "NUQRegistration.h"
+
+/// Unfolds a snapshot.
+class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT GetUnfoldedPathOfFirstInstances(NUQListValNUQIPrdObject_var& path) override {
+    path = NUQPrdInstancesOf(Place().components);
+    if (const NUQIPLOUnfold_var further = Place().target) {
+      NUQListValNUQIPrdObject_var rest;
+      further->GetUnfoldedPathOfFirstInstances(rest);
+      path.AppendAll(rest);
+    }
+    return path.IsEmpty() ? E_FAIL : S_OK;
+  }
+
+  HRESULT GetRefObj(NUQILinkableObject_var& object) override {
+    if (SUCCEEDED(FollowLink(object))) return S_OK;
+    NUQ_RETURN_IF_FAILED(Mediator()->GetRefObj(object));
+    if (NUQIPLMNavOccurrence_var(object)) {
+      NUQOmx::LogError(NUQSeverity::Notice, "PLOSnapshotUnfold_GetRefObjReturnsOcc",
+                       "returning (and possibly creating) an occ in NUQEPLOUnfoldOnPLOSnapshot::GetRefObj");
+      return S_OK;
+    }
+    NUQOmx::LogError(NUQSeverity::DamagedData, "PLOSnapshotUnfold_Bad1",
+                     NUQString("NUQEPLOUnfoldOnPLOSnapshot::GetRefObj failure on unknown object of type ") +
+                         object->GetImpl()->IsA());
+    return E_FAIL;
+  }
+
+  HRESULT GetUnfoldedRoot(NUQIPrdObject_var& root) override {
+    root = Place().Root();
+    return root ? S_OK : E_FAIL;
+  }
+
+  HRESULT GetUnfoldedRepInstance(NUQIPrdRepInstance_var& repInstance) override {
+    if (Place().repInstance) return Mediator()->GetRepInstance(repInstance);
+    if (!Place().target) return E_FAIL;
+    if (const NUQIPLOUnfold_var further = Place().target)
+      NUQ_RETURN_IF_FAILED(further->GetUnfoldedRepInstance(repInstance));
+    return S_OK;
+  }
+
+ private:
+  const NUQOmbDesignation& Place() const {
+    return static_cast<const NUQPLOSnapshot*>(GetImpl())->GetDescriptor().GetDesignation();
+  }
+
+  HRESULT FollowLink(NUQILinkableObject_var& object) const {
+    NUQOmxSR<NUQOmbULRForPLO> record;
+    NUQBaseUnknown_var target;
+    NUQ_RETURN_IF_FAILED(NUQIOmbLink_var(this)->GetFirstRecord(record));
+    NUQ_RETURN_IF_FAILED(record->GetUnfoldResultTarget(target));
+    object = target;
+    if (record->HasFunction()) return S_OK;
+
+    const auto modeler = NUQInstantiateComponent<NUQIModeler3DMMServices>(kModeler3DMMServicesComponent);
+    if (!modeler) return NUQPrdFailFatally("the 3D modeler offers its services");
+    if (const NUQILinkableObject_var resolved = modeler->Resolve(object)) object = resolved;
+    return S_OK;
+  }
+
+  NUQILinkableObject_var PositionedTarget() const override {
+    NUQILinkableObject_var target;
+    Mediator()->GetRefObj(target);
+    return target;
+  }
+
+  void FindOccurrence(const NUQListValNUQIPrdObject_var& path, NUQIPrdObject_var& occurrence) const override {
+    NUQPrdPLOPrivateServices::GetOccurrenceFromPathOfFirstInstances(path, occurrence);
+  }
+};
+
+NUQ_DEFINE_EXTENSION(NUQEPLOUnfoldOnPLOSnapshot, ClassKind::Stateless, "NUQPLOSnapshot");
+NUQ_BIND_BOA(NUQIPLOUnfold, NUQEPLOUnfoldOnPLOSnapshot);

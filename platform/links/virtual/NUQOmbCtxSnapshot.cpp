@@ -1,0 +1,5 @@
+#include "NUQOmbCtxSnapshot.h"
+
+#include "NUQRegistration.h"
+
+NUQ_DEFINE_PLAIN(NUQOmbCtxSnapshot, "NUQNull");

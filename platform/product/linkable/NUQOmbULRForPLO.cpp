@@ -1,0 +1,49 @@
+#include "NUQOmbULRForPLO.h"
+
+#include "NUQIOmbDelegateMigration.h"
+#include "NUQIPLMPort.h"
+#include "NUQOmbVOSnapshot.h"
+
+namespace {
+
+NUQBaseUnknown_var PublishedBy(const NUQIPLMPort& port) {
+  NUQILinkableObject_var pointed;
+  if (FAILED(port.GetPointedObject(pointed))) return nullptr;
+  const NUQHandle<NUQOmbVOSnapshot> snapshot = pointed;
+  if (!snapshot) return pointed;
+  const NUQOmbDesignation& place = snapshot->GetDescriptor().GetDesignation();
+  if (place.target) return place.target;
+  if (place.repInstance || place.components.IsEmpty()) return place.repInstance;
+  return place.components.Last();
+}
+
+HRESULT KeepIfLoaded(NUQBaseUnknown_var& target) {
+  target = target && !target->IsNull() ? target.GetImpl() : nullptr;
+  return target ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+NUQOmxSR<NUQOmbULRForPLO> NUQOmbULRForPLO::CreateULRWithFunctionCall(const NUQBaseUnknown* object) {
+  if (!NUQIOmbDelegateMigration_var(object)) return nullptr;
+  auto record = NUQMake<NUQOmbULRForPLO>(object);
+  record->hasFunction_ = true;
+  return record;
+}
+
+NUQBaseUnknown_var NUQOmbULRForPLO::Migrated(const NUQBaseUnknown_var& object) {
+  NUQBaseUnknown_var successor;
+  if (const auto record = CreateULRWithFunctionCall(object.Get())) record->GetResultTarget(successor);
+  return NUQILinkableObject_var(successor) ? successor : object;
+}
+
+HRESULT NUQOmbULRForPLO::GetResultTarget(NUQBaseUnknown_var& target) const {
+  target = hasFunction_ ? NUQIOmbDelegateMigration_var(object_)->GetMigratedObject() : object_;
+  return KeepIfLoaded(target);
+}
+
+HRESULT NUQOmbULRForPLO::GetUnfoldResultTarget(NUQBaseUnknown_var& target) const {
+  NUQ_RETURN_IF_FAILED(GetResultTarget(target));
+  while (const NUQIPLMPort_var port = target) target = PublishedBy(*port);
+  return KeepIfLoaded(target);
+}
