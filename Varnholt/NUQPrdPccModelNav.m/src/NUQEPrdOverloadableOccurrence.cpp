@@ -1,5 +1,6 @@
 #include "NUQIOverloadableOccurrence.h"
 #include "NUQIPrdInstance.h"
+#include "NUQMBNavigationServices.h"
 #include "NUQPrdOccPositionServices.h"
 #include "NUQRegistration.h"
 
@@ -10,7 +11,9 @@ class NUQEPrdOverloadableOccurrence final : public NUQIOverloadableOccurrence {
  public:
   HRESULT SplitOverloadablePath(const NUQListPtrNUQBaseUnknown& path, NUQListPtrNUQBaseUnknown& head,
                                 NUQListPtrNUQBaseUnknown& rest) const override {
-    if (path.IsEmpty() || !NUQIPrdInstance_var(path.First()) || path.Contains(nullptr)) return E_FAIL;
+    if (path.IsEmpty() || path.Contains(nullptr)) return E_FAIL;
+    // References answer `NUQIPrdInstance` too, but begin no path.
+    if (!NUQIPrdInstance_var(path.First()) || NUQMBNavigationServices::IsReference(path.First())) return E_FAIL;
 
     const NUQListValNUQBaseUnknown_var instances(path.begin(), path.end());
     NUQListValNUQBaseUnknown_var movable;

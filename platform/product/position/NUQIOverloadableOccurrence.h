@@ -8,7 +8,7 @@ class NUQIOverloadableOccurrence : public NUQBaseUnknown {
 
  public:
   /// Appends the movable leading instances of `path`, which has the top one first, to `head` and the others to `rest`.
-  /// E_FAIL for an empty path, a null element, or a first element that is no product. A failure appends nothing.
+  /// E_FAIL for an empty path, a null element, or a first element that is no instance. A failure appends nothing.
   virtual HRESULT SplitOverloadablePath(const NUQListPtrNUQBaseUnknown& path, NUQListPtrNUQBaseUnknown& head,
                                         NUQListPtrNUQBaseUnknown& rest) const = 0;
 };
