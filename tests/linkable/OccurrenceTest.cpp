@@ -1,0 +1,143 @@
+#include "LinkableTest.h"
+#include "NUQIPrdNavigator.h"
+#include "NUQIProduct.h"
+#include "NUQOccurrence.h"
+#include "NUQPLMLifeCycle.h"
+#include "OwnProcess.h"
+
+class Occurrences : public LinkableTest {
+ protected:
+  static std::size_t RootCount(const Object& reference) {
+    return NUQOccurrence::RootsOf(*NUQEntity::From(reference.Get())).size();
+  }
+
+  Path PathOf(const NUQIPrdObject_var& object) const {
+    Path path;
+    EXPECT_EQ(factory->GetPathOfFirstInstances(object.Get(), path), S_OK);
+    return path;
+  }
+};
+
+TEST_F(Occurrences, AreMadeOnceAndLeadBackToTheirPath) {
+  const NUQIPrdObject_var occurrence = Occurrence({door1, handle1});
+  EXPECT_EQ(Occurrence({door1, handle1}), occurrence);
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PLO_CreateRootOcc"));
+  EXPECT_THAT(PathOf(occurrence), ElementsAre(door1, handle1));
+  EXPECT_EQ(occurrence->FatherProduct(), Occurrence({door1}));
+  EXPECT_EQ(occurrence->ReferenceObject(), handle);
+  EXPECT_TRUE(occurrence->RootFather()->IsRoot());
+  NUQUnicodeString name;
+  As<NUQIProduct>(occurrence)->GetPrdInstanceName(name);
+  EXPECT_EQ(name, "Handle.1");
+
+  EXPECT_EQ(Occurrence({seat1, handle1}), nullptr);
+  EXPECT_EQ(Occurrence({door1, nullptr}), nullptr);
+  EXPECT_EQ(Occurrence({}), nullptr);
+  NUQIPrdObject_var filled = occurrence;
+  EXPECT_EQ(factory->GetOccurrenceFromPathOfFirstInstances({seat1}, filled), E_INVALIDARG);
+}
+
+TEST_F(Occurrences, AreNotTheOnlyObjectsWithAPath) {
+  EXPECT_THAT(PathOf(handle1), ElementsAre(handle1));
+  EXPECT_THAT(PathOf(door), IsEmpty());
+  EXPECT_THAT(PathOf(Under(NewRootOccurrence(door, /*context=*/door1), {handle1})), ElementsAre(door1, handle1));
+
+  Path path;
+  EXPECT_EQ(factory->GetPathOfFirstInstances(As<NUQIPrdObject>(shape).Get(), path), E_INVALIDARG);
+  path = {seat1};
+  EXPECT_EQ(factory->GetPathOfFirstInstances(As<NUQIPrdObject>(door1).Get(), path), E_INVALIDARG);
+}
+
+TEST_F(Occurrences, AreSynchronizedOnlyAfterAnEditThatConcernsThem) {
+  const Object occurrence = Occurrence({door1, handle1});
+  recorder.Clear();
+  Add(seat, handle);
+  Entity(NUQTypeName::kConnection, "Weld", door);
+  Occurrence({door1});
+  EXPECT_THAT(recorder.Reports(), IsEmpty());
+
+  EXPECT_NE(Occurrence({door1, Add(door, seat)}), nullptr);
+  EXPECT_EQ(Occurrence({door1, handle1}), occurrence);
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PLO_SynchronizeRootOcc"));
+  EXPECT_EQ(RootCount(car), 1);
+}
+
+TEST_F(Occurrences, GoWithARemovedReplacedOrUnloadedBranch) {
+  const Object ofSeat = Occurrence({seat1});
+  const Object ofHandle = Occurrence({door1, handle1});
+  const Object ofDoor = Occurrence({door1});
+  ASSERT_EQ(TryRemove(car, seat1), S_OK);
+  ASSERT_EQ(NUQEntity::From(door1.Get())->SetTarget(*NUQEntity::From(seat.Get())), S_OK);
+
+  EXPECT_EQ(Occurrence({door1, handle1}), nullptr);
+  for (const NUQIPrdObject_var gone : {ofSeat, ofHandle, ofDoor}) {
+    EXPECT_TRUE(gone->IsNull());
+    EXPECT_EQ(gone->FatherProduct(), nullptr);
+    EXPECT_THAT(PathOf(gone), IsEmpty());
+  }
+
+  const Object cushion1 = Add(seat, handle);
+  const Object ofCushion = Occurrence({door1, cushion1});
+  EXPECT_EQ(As<NUQIPrdObject>(ofCushion)->FatherProduct()->ReferenceObject(), seat);
+  NUQPLMLifeCycle::Unload(seat.Get());
+  EXPECT_EQ(Occurrence({door1, cushion1}), nullptr);
+  EXPECT_TRUE(ofCushion->IsNull());
+}
+
+TEST_F(Occurrences, GetARootOfTheirOwnWhenThereAreSeveral) {
+  const Object first = NewRootOccurrence(car);
+  const Object second = NewRootOccurrence(car);
+  EXPECT_THAT(As<NUQIPrdObject>(Occurrence({door1}))->RootFather(), testing::Not(testing::AnyOf(first, second)));
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PLO_CreateRootOcc"));
+  EXPECT_EQ(RootCount(car), 3);
+}
+
+TEST_F(Occurrences, LogWhatASwitchKeepsThemFromDoing) {
+  IN_OWN_PROCESS("OCC_NO_CreateRootOccInPrdPLOPrivateServicesGetOccFromPOFI=",
+                 "OCC_NO_SynchronizeRootOccInGetOccurrenceFromPathOfFirstInstances=0");
+  EXPECT_EQ(Occurrence({door1}), nullptr);
+  EXPECT_EQ(RootCount(car), 0);
+
+  const Object ofSeat = Under(NewRootOccurrence(car), {seat1});
+  ASSERT_EQ(TryRemove(car, seat1), S_OK);
+  EXPECT_NE(Occurrence({door1}), nullptr);
+  EXPECT_FALSE(ofSeat->IsNull());
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PLO_CreateRootOcc", "PLO_SynchronizeRootOcc"));
+}
+
+TEST_F(Occurrences, ComeQuietlyFromTheOldestRootByTheFormerMethod) {
+  IN_OWN_PROCESS("OCC_PrdPLOServices_OldGetOccFromPOFI=1");
+  const Object occurrence = Occurrence({door1});
+  NewRootOccurrence(car);
+  ASSERT_NE(occurrence, nullptr);
+  EXPECT_EQ(Occurrence({door1}), occurrence);
+  EXPECT_THAT(recorder.Reports(), IsEmpty());
+}
+
+TEST_F(Occurrences, AreEnumeratedTreeByTree) {
+  const Object door2 = Add(car, door);
+  const Object handle2 = Add(car, handle);
+  const auto all = [&](const Object& context) {
+    return NUQIPrdIterator_var::Adopt(As<NUQIPrdNavigator>(handle)->MakeIterator(CLSID_NUQBaseUnknown, context.Get()))->TakeRest();
+  };
+  EXPECT_THAT(all(nullptr), IsEmpty());
+
+  const Object ofCar = NewRootOccurrence(car);
+  const Object ofDoor = NewRootOccurrence(door);
+  const Objects inCar = all(car);
+  EXPECT_THAT(inCar, ElementsAre(Under(ofCar, {door1, handle1}), Under(ofCar, {door2, handle1}), Under(ofCar, {handle2})));
+  EXPECT_THAT(all(Under(ofCar, {door2})), ElementsAre(inCar[2]));
+  EXPECT_THAT(all(nullptr), ElementsAre(Under(ofDoor, {handle1}), inCar[1], inCar[2], inCar[3]));
+}
+
+TEST_F(Occurrences, OfAVeryDeepAndSharedAssemblyCostOnlyTheirPath) {
+  Path path;
+  Object father = seat;
+  for (int level = 0; level < 20'000; ++level) {
+    const Object child = Reference("");
+    Entity(NUQTypeName::kInstance, "", father, child);
+    path.Append(Entity(NUQTypeName::kInstance, "", father, child));
+    father = child;
+  }
+  EXPECT_TRUE(PathOf(Occurrence(path)) == path);
+}
