@@ -1,12 +1,11 @@
 #include "LinkableTest.h"
 #include "NUQCtxSnapshot.h"
-#include "NUQIHyxParmFactory.h"
+#include "NUQHyxGlobalFunctions.h"
 #include "NUQIOmbCtxSnapshotFactory.h"
 #include "NUQIPLOUnfold.h"
 #include "NUQIPathAccess.h"
 #include "NUQIPrdContextualLink.h"
 #include "NUQIPrivatePLOMediator.h"
-#include "NUQITypeDictionary.h"
 #include "NUQPLMLifeCycle.h"
 #include "NUQPLOSnapshot.h"
 #include "NUQPrdContextualLinkPrivateServices.h"
@@ -92,7 +91,7 @@ TEST_F(Snapshot, SpellsOutItsIdentity) {
 }
 
 TEST_F(Snapshot, OfAParameterIsUpdatedOutOfContext) {
-  const NUQIHyxParm_var length = NUQGlobalFunctions::GetVolatileFactory()->CreateReal("Length", 12);
+  const NUQIHyxParm_var length = NUQHyxGlobalFunctions::GetVolatileFactory()->CreateReal("Length", 12);
   Rep::Content(shape).AddParameter(length);
   for (const auto& [target, expected] : {std::pair(Object(length), Contract::TOC), std::pair(face, Contract::TIC)}) {
     Contract contract = Contract::NO;
