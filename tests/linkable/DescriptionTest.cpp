@@ -98,7 +98,8 @@ TEST_F(Description, IsFilledOnlyFromASnapshot) {
 }
 
 TEST_F(Description, GoesToItsFlatFormAndBack) {
-  const std::pair<Contract, int> flavours[] = {{Contract::TIC, 2}, {Contract::TOC, 1}, {Contract::CO, 0}, {Contract::NO, 4}};
+  const std::pair<Contract, int> flavours[] = {
+      {Contract::TIC, 2}, {Contract::TOC, 1}, {Contract::CO, 0}, {Contract::NO, 4}};
   const NUQIPrivatePLOInfo_var original = Describe({door1, handle1}, shape1, face);
   const NUQIPrivatePLOInfo_var copy = Describe({});
   original->SetDepth(3);

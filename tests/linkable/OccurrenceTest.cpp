@@ -118,14 +118,16 @@ TEST_F(Occurrences, AreEnumeratedTreeByTree) {
   const Object door2 = Add(car, door);
   const Object handle2 = Add(car, handle);
   const auto all = [&](const Object& context) {
-    return NUQIPrdIterator_var::Adopt(As<NUQIPrdNavigator>(handle)->MakeIterator(CLSID_NUQBaseUnknown, context.Get()))->TakeRest();
+    return NUQIPrdIterator_var::Adopt(As<NUQIPrdNavigator>(handle)->MakeIterator(CLSID_NUQBaseUnknown, context.Get()))
+        ->TakeRest();
   };
   EXPECT_THAT(all(nullptr), IsEmpty());
 
   const Object ofCar = NewRootOccurrence(car);
   const Object ofDoor = NewRootOccurrence(door);
   const Objects inCar = all(car);
-  EXPECT_THAT(inCar, ElementsAre(Under(ofCar, {door1, handle1}), Under(ofCar, {door2, handle1}), Under(ofCar, {handle2})));
+  EXPECT_THAT(inCar,
+              ElementsAre(Under(ofCar, {door1, handle1}), Under(ofCar, {door2, handle1}), Under(ofCar, {handle2})));
   EXPECT_THAT(all(Under(ofCar, {door2})), ElementsAre(inCar[2]));
   EXPECT_THAT(all(nullptr), ElementsAre(Under(ofDoor, {handle1}), inCar[1], inCar[2], inCar[3]));
 }

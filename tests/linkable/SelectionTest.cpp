@@ -22,7 +22,8 @@ class Selection : public LinkableTest {
     return path ? path->Elements() : Objects();
   }
 
-  static std::pair<HRESULT, Objects> FindShown(const NUQIPrdRepresentationServices_var& representation, const Object& root) {
+  static std::pair<HRESULT, Objects> FindShown(const NUQIPrdRepresentationServices_var& representation,
+                                               const Object& root) {
     NUQOmxSR<NUQPathElement> path;
     const HRESULT result = representation->BuildRepOccurrencePath(root, path.Out());
     return {result, path ? path->Elements() : Objects()};
@@ -55,7 +56,8 @@ TEST_F(Selection, IsDescribedWhetherMadeOfOccurrencesOrOfInstances) {
 }
 
 TEST_F(Selection, StartsBelowTheRequiredRoot) {
-  const std::pair<Object, Path> cases[] = {{car, {door1, handle1}}, {door, {handle1}}, {ofDoor, {handle1}}, {handle, {}}};
+  const std::pair<Object, Path> cases[] = {
+      {car, {door1, handle1}}, {door, {handle1}}, {ofDoor, {handle1}}, {handle, {}}};
   for (const auto& [root, path] : cases) {
     ASSERT_EQ(Pick(toFace, root), S_OK);
     EXPECT_THAT(picked, Describes(path, shape1, face));

@@ -72,20 +72,23 @@ TEST_F(Snapshot, KeepsWhatItsDescriptorSaidWhenItWasMade) {
 TEST_F(Snapshot, EqualsOnlyASnapshotOfTheSamePlace) {
   const Mediator plo = Plo({door1, handle1});
   EXPECT_TRUE(plo->IsSamePLO(Mediator(Plo({door1, handle1})).Get()));
-  for (const Object& other : {Plo({door1}), Plo({door1, handle1}, shape1), Object(Describe({door1, handle1})), Object()}) {
+  for (const Object& other :
+       {Plo({door1}), Plo({door1, handle1}, shape1), Object(Describe({door1, handle1})), Object()}) {
     EXPECT_FALSE(plo->IsSamePLO(Mediator(other).Get()));
   }
 }
 
 TEST_F(Snapshot, SpellsOutItsIdentity) {
-  EXPECT_EQ(IdentityOf(Plo({door1, handle1})),
-            "NUQPrdLinkableObject/InstanceDescriptor:Door.1!Handle.1/RepInstance:NULL/ReferenceObject:NULL/Contract:TIC");
+  EXPECT_EQ(
+      IdentityOf(Plo({door1, handle1})),
+      "NUQPrdLinkableObject/InstanceDescriptor:Door.1!Handle.1/RepInstance:NULL/ReferenceObject:NULL/Contract:TIC");
   EXPECT_THAT(IdentityOf(Plo({}, nullptr, door)),
               testing::HasSubstr("InstanceDescriptor:NULL/RepInstance:NULL/ReferenceObject:Static:PRODUCT:Door/"));
 
   const Object plo = Plo({door1, handle1}, shape1, face);
   Store(door1, NUQAttr::kExternalId, {});
-  EXPECT_THAT(IdentityOf(plo), testing::ContainsRegex(":!Handle.1/RepInstance:Shape.1/ReferenceObject:Static:.*:Face/"));
+  EXPECT_THAT(IdentityOf(plo),
+              testing::ContainsRegex(":!Handle.1/RepInstance:Shape.1/ReferenceObject:Static:.*:Face/"));
   NUQPLMLifeCycle::Unload(shape.Get());
   EXPECT_THAT(IdentityOf(plo), testing::HasSubstr("/ReferenceObject:NULL/"));
 }

@@ -116,7 +116,9 @@ TEST_F(Validity, ALegacyTargetIsCheckedButItsSuccessorIsLinked) {
 TEST_F(Validity, TheFactoryNamesWhatIsWrongWithItsArguments) {
   const auto root = [](const Object& object) { return As<NUQIPrdObject>(object); };
   NUQILinkableObject_var plo = seat;
-  const auto type1 = [&](const Object& top, const Path& path) { return factory->CreatePLOType1(root(top).Get(), path, plo); };
+  const auto type1 = [&](const Object& top, const Path& path) {
+    return factory->CreatePLOType1(root(top).Get(), path, plo);
+  };
   const auto type3 = [&](const Object& top, const Object& repInstance, const Object& target) {
     return factory->CreatePLOType3(root(top).Get(), {}, repInstance.Get(), target.Get(), Contract::TIC, plo);
   };

@@ -13,7 +13,8 @@ class LinkableTest : public AssemblyTest {
  protected:
   LinkableTest();
 
-  static NUQIPLOInfo_var Describe(const Path& path, const Object& repInstance = nullptr, const Object& target = nullptr);
+  static NUQIPLOInfo_var Describe(const Path& path, const Object& repInstance = nullptr,
+                                  const Object& target = nullptr);
   /// The snapshot of that description; it throws when there is none.
   static Object Plo(const Path& path, const Object& repInstance = nullptr, const Object& target = nullptr);
   /// Null when the path has none.

@@ -42,6 +42,7 @@ NUQOmbRepContent::NUQOmbRepContent() = default;
 NUQOmbRepContent::~NUQOmbRepContent() {
   for (const auto& [key, data] : loadedData_) LetGo(*data);
   for (const Container& container : containers_) LetGo(*container.object);
+  for (const NUQIHyxParm_var& parameter : parameters_) LetGo(*parameter);
   for (const auto& feature : features_) {
     LetGo(*feature);
     feature->MarkDestroyed();
@@ -80,6 +81,11 @@ void NUQOmbRepContent::AddFeature(NUQOmxSR<NUQOmbFeature> feature) {
   features_.push_back(std::move(feature));
 }
 
+void NUQOmbRepContent::AddParameter(const NUQIHyxParm_var& parameter) {
+  Hold(*parameter);
+  parameters_.push_back(parameter);
+}
+
 const NUQOmbRepContent::Container* NUQOmbRepContent::FindContainer(std::string_view name) const {
   const auto found = std::find_if(containers_.begin(), containers_.end(),
                                   [&](const Container& container) { return container.name == name; });
@@ -112,6 +118,7 @@ void NUQOmbRepContent::CopyTo(NUQEntity& copy) const {
   content.streams = streams;
   for (const auto& [key, data] : loadedData_) content.SetLoadedData(data, key);
   for (const auto& feature : features_) NUQOmbFeature::Create(&copy, feature->GetDefinition());
+  for (const NUQIHyxParm_var& parameter : parameters_) content.AddParameter(parameter);
   for (const Container& container : containers_) {
     NUQBaseUnknown_var made;
     content.CreateContainer(container.object->IsA(), container.name, CLSID_NUQBaseUnknown, made.Out());

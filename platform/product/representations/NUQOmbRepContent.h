@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NUQAnnex.h"
-#include "NUQHandle.h"
+#include "NUQIHyxParm.h"
 #include "NUQMathTransformation.h"
 #include "NUQOmbStreamDescriptor.h"
 
@@ -82,7 +82,7 @@ class NUQOmbRepContent final : public NUQAnnex {
  public:
   /// Null unless the object is a loaded representation reference. Valid until that is deleted or unloaded.
   static NUQOmbRepContent* Of(const NUQBaseUnknown* representation);
-  /// The content in which a feature, a container or loaded data lie, or null. Constant time.
+  /// The content in which a feature, a parameter, a container or loaded data lie, or null. Constant time.
   static NUQOmbRepContent* Holding(const NUQBaseUnknown* object);
 
   NUQOmbRepContent();
@@ -105,6 +105,8 @@ class NUQOmbRepContent final : public NUQAnnex {
   /// Takes a new feature in; see `NUQOmbFeature::Create`.
   void AddFeature(NUQOmxSR<NUQOmbFeature> feature);
   const std::vector<NUQOmxSR<NUQOmbFeature>>& Features() const { return features_; }
+  /// Takes a knowledge parameter in, so that links can point at it. A copy shares it, as it does loaded data.
+  void AddParameter(const NUQIHyxParm_var& parameter);
 
   /// A bare component of the late type, known by `name` or, without one, by that type. E_INVALIDARG without a type,
   /// E_FAIL when the name is taken, E_NOINTERFACE when it would lack the interface; nothing is made then.
@@ -129,6 +131,7 @@ class NUQOmbRepContent final : public NUQAnnex {
   NUQBaseUnknown* representation_ = nullptr;
   std::map<NUQOmbLoadableDataUniqueKey, NUQBaseUnknown_var> loadedData_;
   std::vector<NUQOmxSR<NUQOmbFeature>> features_;
+  std::vector<NUQIHyxParm_var> parameters_;
   std::vector<Container> containers_;
 };
 
