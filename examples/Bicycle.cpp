@@ -10,8 +10,10 @@
 #include "NUQIMovable.h"
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPLMPrdFactory.h"
+#include "NUQIPLMRepInstances.h"
 #include "NUQIPrdPGPTargetFactory.h"
 #include "NUQIPrdPMRTargetFactory.h"
+#include "NUQIPrdRepresentationFactory.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMTypeNames.h"
@@ -135,6 +137,21 @@ void ShowColoring(const Bicycle& bicycle) {
   }
 }
 
+/// A shape attached to the wheel's reference is shown by both wheels.
+void ShowShape(const Bicycle& bicycle) {
+  const auto factory = NUQInstantiateComponent<NUQIPrdRepresentationFactory>("NUQEPrdRepresentationFactory");
+  const NUQIType_var type = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::k3DShape);
+  const NUQIHyxParm_var title = NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(NUQAttr::kExternalId, "Tyre");
+  PLMIRepReference_var shape;
+  Require(factory->CreateRepRefWithAuthoringFromType(type, {title}, "NUQPart", /*setUsage=*/true, /*setNature=*/true,
+                                                     shape));
+
+  const NUQIPLMRepInstances_var shapes = bicycle.wheel;
+  NUQBaseUnknown_var instance;
+  Require(shapes->AddRepInstance("", NUQIPsiRepresentationReference_var(shape).Get(), instance.Out()));
+  std::cout << "\nEach " << NameOf(bicycle.wheel) << " now shows the shape " << NameOf(instance) << '\n';
+}
+
 void ShowRefusedEdit(const Bicycle& bicycle) {
   NUQBaseUnknown_var instance;
   const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
@@ -150,6 +167,7 @@ int main() try {
   ShowStructure(bicycle);
   ShowRepositioning(bicycle);
   ShowColoring(bicycle);
+  ShowShape(bicycle);
   ShowRefusedEdit(bicycle);
   return 0;
 } catch (const std::exception& error) {
