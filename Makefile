@@ -1,7 +1,7 @@
 # A thin front to the CMake presets. JOBS=N limits the parallel jobs.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench lint format clean
+.PHONY: run test bench lint format clean check-install check-benchmarks
 
 run: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target varnholt_example
@@ -19,6 +19,14 @@ lint: build/lint/build.ninja
 	scripts/install-packages clang-format clang-tidy
 	cmake --preset lint > /dev/null
 	JOBS=$(JOBS) scripts/lint
+
+check-install: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target varnholt_example
+	JOBS=$(JOBS) scripts/check-install
+
+check-benchmarks: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target varnholt_benchmarks
+	scripts/check-benchmarks
 
 format:
 	scripts/install-packages clang-format

@@ -24,6 +24,7 @@ function(varnholt_layer name)
   if(LAYER_PRIVATE_HEADERS)
     list(FILTER public_folders EXCLUDE REGEX "${LAYER_PRIVATE_HEADERS}")
   endif()
+  set_property(GLOBAL APPEND PROPERTY VARNHOLT_PUBLIC_FOLDERS ${public_folders})
   list(TRANSFORM LAYER_USES REPLACE "_internals$" "_api" OUTPUT_VARIABLE used_apis)
 
   add_library(${name}_api INTERFACE)
