@@ -1,0 +1,42 @@
+// Shows qualifications and profiles to the attribute layer and to the knowledge language.
+
+#include "NUQEPsiModelAttributesPsiAdaptor2.h"
+#include "NUQFLPZmoInstanceAdapter.h"
+#include "NUQRegistration.h"
+
+namespace {
+
+class QualificationView : public NUQFLPZmoInstanceAdapter {
+ public:
+  NUQModelerKey GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
+};
+
+}  // namespace
+
+class NUQEPrdMRepQualificationProfileForPSIModelAttributes final : public NUQEPsiModelAttributesPsiAdaptor2 {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForPSIModelAttributes, ClassKind::Stateless,
+                     "PCCMemWEQQualificationProfile", "PCCMemWEQEssentialQualificationProfile",
+                     "PCCMemWEQPrioritizedQualificationProfile");
+NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdMRepQualificationProfileForPSIModelAttributes);
+
+class NUQEPrdMRepQualificationForInstance final : public QualificationView {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationForInstance, ClassKind::Stateful,
+                     "PCCMemWEQQualificationAbstractRelation");
+NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepQualificationForInstance, TieKind::Chained);
+
+class NUQEPrdMRepQualificationProfileForInstance final : public QualificationView {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForInstance, ClassKind::Stateful, "PCCMemWEQQualificationProfile");
+NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepQualificationProfileForInstance, TieKind::Chained);
+
+class NUQEPrdMRepSpecializedQualificationProfileForInstance final : public QualificationView {
+  NUQ_DECLARE_CLASS;
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepSpecializedQualificationProfileForInstance, ClassKind::Stateful,
+                     "PCCMemWEQEssentialQualificationProfile", "PCCMemWEQPrioritizedQualificationProfile");
+NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepSpecializedQualificationProfileForInstance, TieKind::Chained);
