@@ -11,6 +11,7 @@
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPLMPrdFactory.h"
 #include "NUQIPLMRepInstances.h"
+#include "NUQIPrdDeformabilityTarget.h"
 #include "NUQIPrdPGPTargetFactory.h"
 #include "NUQIPrdPMRTargetFactory.h"
 #include "NUQIPrdRepresentationFactory.h"
@@ -152,6 +153,19 @@ void ShowShape(const Bicycle& bicycle) {
   std::cout << "\nEach " << NameOf(bicycle.wheel) << " now shows the shape " << NameOf(instance) << '\n';
 }
 
+/// A cable is bought straight, and takes another shape on the frame.
+void ShowDeformation(const Bicycle& bicycle) {
+  const NUQIPrdDeformabilityTarget_var straight = CreateReference("Cable");
+  const NUQIPrdDeformabilityTarget_var routed = CreateReference("Brake cable");
+  Require(straight->SetDeformable());
+  Require(routed->SetDeformedFrom(straight.Get()));
+  Place(bicycle.frame, routed);
+
+  const auto source = std::get<NUQIPrdDeformabilityTarget::Source>(routed->GetDeformedFrom());
+  std::cout << "\nRouting a cable along the frame:\n  " << NameOf(routed) << " is deformed from "
+            << NameOf(std::get<NUQIPC2Component_var>(source.value())) << '\n';
+}
+
 void ShowRefusedEdit(const Bicycle& bicycle) {
   NUQBaseUnknown_var instance;
   const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
@@ -168,6 +182,7 @@ int main() try {
   ShowRepositioning(bicycle);
   ShowColoring(bicycle);
   ShowShape(bicycle);
+  ShowDeformation(bicycle);
   ShowRefusedEdit(bicycle);
   return 0;
 } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NUQICfgEffectivityExpression.h"
+#include "NUQICfgExpressionAnalysis.h"
 #include "NUQIHyxSignature.h"
 #include "VarnholtExport.h"
 
@@ -24,6 +26,10 @@ class VARNHOLT_EXPORT NUQPrdServicesKnowledge {
                                                     NUQHyxContext& context);
   static void EvalResetAllGraphicalProperties(const Arguments& arguments, const NUQIHyxParm_var& result,
                                               NUQHyxContext& context);
+
+  /// The expression "TRUE" or "FALSE"; null for any other text.
+  static NUQICfgEffectivityExpression_var CreateBasicEffectivityExpression(std::string_view text);
+  static NUQICfgExpressionAnalysis_var CreateBasicExpressionAnalysis(std::string_view text);
 
   static bool DeclareZmoMethodsForProducts_done;
 };

@@ -22,3 +22,18 @@ std::vector<std::string> KnowledgeNames(const Range& items) {
   for (const auto& item : items) names.push_back(item ? item->Name().Utf8() : "null");
   return names;
 }
+
+inline NUQIHyxParm_var ObjectParameter(const NUQBaseUnknown_var& object) {
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateObjectReference(NUQParmDictionary::FeatureType(), {},
+                                                                            object);
+}
+
+inline NUQIHyxParm_var DimensionParameter(std::string_view magnitude, double value) {
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateDimension(NUQParmDictionary::FindMagnitude(magnitude), {},
+                                                                      value);
+}
+
+/// A parameter that has no value yet.
+inline NUQIHyxParm_var UnsetParameter() {
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateParameter(NUQParmDictionary::StringType(), {});
+}

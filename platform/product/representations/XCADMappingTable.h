@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "NUQNameMap.h"
+#include "NUQResult.h"
+#include "NUQUnicodeString.h"
+
+/// What an identifier of an external CAD system (an XCAD id) stands for.
+class XCADMappingObject {
+ public:
+  XCADMappingObject() = default;
+  explicit XCADMappingObject(NUQUnicodeString logicalId) : logicalId_(std::move(logicalId)) {}
+
+  /// The logical identifier of the PLM object.
+  const NUQUnicodeString& GetQurimID() const { return logicalId_; }
+
+ private:
+  NUQUnicodeString logicalId_;
+};
+
+class XCADMappingInstance : public XCADMappingObject {
+ public:
+  using XCADMappingObject::XCADMappingObject;
+};
+
+class XCADMappingReference : public XCADMappingObject {
+ public:
+  using XCADMappingObject::XCADMappingObject;
+};
+
+/// Leads from XCAD ids to instances and references. `XCADMappingParser` fills it; copies share their entries.
+class XCADMappingTable {
+ public:
+  /// E_FAIL, with the argument untouched, when the id stands for no object of that kind. Constant time.
+  HRESULT GetInstanceFromXCADId(std::string_view id, XCADMappingInstance& instance) const {
+    return entries_ ? Find(entries_->instances, id, instance) : E_FAIL;
+  }
+  HRESULT GetReferenceFromXCADId(std::string_view id, XCADMappingReference& reference) const {
+    return entries_ ? Find(entries_->references, id, reference) : E_FAIL;
+  }
+
+ private:
+  friend class XCADMappingParser;
+
+  struct Entries {
+    NUQNameMap<XCADMappingInstance> instances;
+    NUQNameMap<XCADMappingReference> references;
+  };
+
+  template <class Mapping>
+  static HRESULT Find(const NUQNameMap<Mapping>& mappings, std::string_view id, Mapping& mapping) {
+    const auto found = mappings.find(id);
+    if (found == mappings.end()) return E_FAIL;
+    mapping = found->second;
+    return S_OK;
+  }
+
+  std::shared_ptr<const Entries> entries_;
+};
