@@ -12,8 +12,8 @@ class VARNHOLT_EXPORT NUQIPrdInstancesMgmt : public NUQBaseUnknown {
 
  public:
   /// E_INVALIDARG for a terminal father, an empty list, anything but product references, or a breach of the
-  /// continuous-quantity rules; "ProductERR_35" for a cycle. Under a father that has instances itself it takes time in
-  /// proportion to the structure below the references.
+  /// continuous-quantity rules; "ProductERR_35" for a cycle. It takes time in proportion to the structure above the
+  /// father or to that below the references, whichever is smaller.
   virtual HRESULT CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
                                      bool asContinuousQuantity) const = 0;
   /// Only a terminal reference can be a continuous quantity, and its first instance decides whether it is one.

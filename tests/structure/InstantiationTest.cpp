@@ -91,6 +91,34 @@ TEST_F(Instantiation, LooksAtASharedSubAssemblyOnce) {
   EXPECT_THAT(TryAdd(bolt, top), IsRefusedWith("ProductERR_35"));
 }
 
+TEST_F(Instantiation, FindsACycleWhicheverSideIsTheLargerOne) {
+  const int crowds[][2] = {{0, 100}, {100, 0}, {100, 100}};
+  for (const auto& [partsOfCar, usesOfHinge] : crowds) {
+    const auto [car, door, hinge] = std::array{Reference("Car"), Reference("Door"), Reference("Hinge")};
+    for (int count = 0; count < partsOfCar; ++count) Add(car, bolt);
+    for (int count = 0; count < usesOfHinge; ++count) Add(frame, hinge);
+    Add(door, hinge);
+    const Object link = Add(car, door);
+
+    EXPECT_THAT(TryAdd(hinge, car), IsRefusedWith("ProductERR_35"));
+    ASSERT_EQ(TryRemove(car, link), S_OK);
+    EXPECT_EQ(TryAdd(hinge, car), S_OK);
+  }
+}
+
+TEST_F(Instantiation, AListenerMayRemoveTheInstanceThatItHearsOf) {
+  const auto subscription =
+      As<NUQIInstance>(frame)->AddInstanceListener([&](const NUQIHyxSignature& event, const Objects& arguments) {
+        if (event.Name() == "Insert") TryRemove(frame, arguments.First());
+      });
+  Objects instances;
+
+  ASSERT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt, bolt}, instances), S_OK);
+
+  EXPECT_TRUE(instances.First()->IsNull() && instances.Last()->IsNull());
+  EXPECT_THAT(ChildNames(frame), IsEmpty());
+}
+
 TEST_F(Instantiation, RefusesWhatIsNoProductOrNoLongerThere) {
   const Object instance = Add(Reference("Door"), bolt);
   const Object gone = Reference("Gone");

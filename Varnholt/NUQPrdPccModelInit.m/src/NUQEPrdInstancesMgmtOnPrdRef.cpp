@@ -47,11 +47,7 @@ HRESULT CheckNoCycle(const NUQIPLMClientCoreReference_var& father, const NUQBase
   if (!Structure::IsPrdReference(reference) || !Structure::IsPrdReference(father)) return E_INVALIDARG;
   const NUQIPrdProductChildren_var structure = reference;
   if (!structure || structure->IsNull()) return E_FAIL;
-
-  // A father without instances lies below nothing, so the structure need not be listed.
-  NUQListValNUQBaseUnknown_var below;
-  if (father->GetFirstInstance() && FAILED(structure->GetAllChildrenReferences(below))) return E_FAIL;
-  return reference == father || below.Contains(father) ? NUQPrdRefuse("ProductERR_35") : S_OK;
+  return reference == father || structure->HasBelow(father.Get()) ? NUQPrdRefuse("ProductERR_35") : S_OK;
 }
 
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {

@@ -14,6 +14,10 @@ class NUQIPrdProductChildren : public NUQBaseUnknown {
   /// time in proportion to the number of those instances.
   virtual HRESULT GetAllChildrenReferences(NUQListValNUQBaseUnknown_var& references) const = 0;
   virtual HRESULT GetAllChildrenFirstInstances(NUQListValNUQBaseUnknown_var& instances) const = 0;
+
+  /// Whether `GetAllChildrenReferences` would list the reference. It takes time in proportion to what lies below this
+  /// product or to what lies above that reference, whichever is less.
+  virtual bool HasBelow(const NUQBaseUnknown* reference) const = 0;
 };
 
 using NUQIPrdProductChildren_var = NUQHandle<NUQIPrdProductChildren>;

@@ -8,4 +8,5 @@ class NUQPhyPrdProductChildrenAdapt : public NUQIPrdProductChildren {
   HRESULT GetAllVisualizedChildren(NUQIPrdIterator*& iterator, const IID& iid) const override;
   HRESULT GetAllChildrenReferences(NUQListValNUQBaseUnknown_var& references) const override;
   HRESULT GetAllChildrenFirstInstances(NUQListValNUQBaseUnknown_var& instances) const override;
+  bool HasBelow(const NUQBaseUnknown* reference) const override;
 };
