@@ -1,7 +1,8 @@
 #include "AssemblyTest.h"
+#include "NUQIInstance.h"
 #include "NUQIPLMProducts.h"
-#include "NUQIPrdObject.h"
 #include "NUQPrdInternalFlags.h"
+#include "NUQPrdNavigationSteps.h"
 #include "PLMIReference.h"
 #include "PLMIReplaceReference.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 class Replacement : public AssemblyTest {
  protected:
-  static Object ReferenceOf(const Object& instance) { return As<NUQIPrdObject>(instance)->ReferenceObject(); }
-
   HRESULT Replace(const Object& instance, const Object& reference, bool all = false) const {
     NUQIPLMProducts_var replaced;
     const HRESULT result = As<NUQIPLMProducts>(frame)->ReplaceProduct(
@@ -67,6 +66,35 @@ TEST_F(Replacement, OfAllInstancesSparesThoseInsideTheNewReference) {
     if (event.action == Action::Create) fathers.Append(event.father);
   }
   EXPECT_THAT(fathers, ElementsAre(frame, door));
+}
+
+TEST_F(Replacement, IsDeclaredOnceWhenItSucceedsAndAnOutputIsAskedFor) {
+  std::vector<std::vector<std::string>> paths;
+  const auto subscription = NUQUFOServiceOutput::Subscribe([&](const NUQUFOServiceOutput& declared) {
+    EXPECT_EQ(declared.GetOperation(), NUQUFOServiceOutput::Operation::Replace);
+    for (const auto& path : declared.GetPaths()) paths.push_back(NamesOf(path));
+  });
+  Store(door, NUQAttr::kScale, "SmallScale");
+  const Object beam = Reference("Beam");
+  Store(beam, NUQAttr::kScale, "LargeScale");
+
+  EXPECT_THAT(Replace(inFrame, beam, /*all=*/true), IsRefusedWith("ProductERR_3203"));
+  ASSERT_EQ(Replace(inFrame, screw, /*all=*/true), S_OK);
+  ASSERT_EQ(ReplaceDirectly({inFrame}, bolt), S_OK);
+
+  EXPECT_THAT(paths, ElementsAre(ElementsAre("Frame", "Bolt.1"), ElementsAre("Door", "Bolt.1")));
+}
+
+TEST_F(Replacement, SurvivesOneListForBothAndAListenerThatRemovesALaterInstance) {
+  NUQListPtrNUQIPLMNavInstance instances{AsNavInstance(inFrame), AsNavInstance(inDoor)};
+  const auto subscription = As<NUQIInstance>(screw)->AddInstanceListener(
+      [&](const NUQIHyxSignature&, const Objects&) { TryRemove(door, inDoor); });
+
+  EXPECT_EQ(As<PLMIReplaceReference>(frame)->ReplaceReference(instances, AsNavReference(screw).Get(), instances),
+            E_FAIL);
+
+  EXPECT_THAT(instances, ElementsAre(inFrame, inDoor, inFrame));
+  EXPECT_EQ(ReferenceOf(inFrame), screw);
 }
 
 TEST_F(Replacement, RefusesTheSameReferenceACycleAndBadArguments) {

@@ -61,7 +61,8 @@ class NUQEPLMAxisSystem final : public NUQIPLMAxisSystem {
     const PLMIReplaceReference_var replacer = this;
     if (!replacer) return E_INVALIDARG;
     NUQListPtrNUQIPLMNavInstance replaced;
-    NUQ_RETURN_IF_FAILED(replacer->ReplaceReference(instances, shell, replaced));
+    NUQOmxSR<NUQUFOServiceOutput> output;
+    NUQ_RETURN_IF_FAILED(replacer->ReplaceReference(instances, shell, replaced, output.Out()));
     return FillShell(shell, wrapped);
   }
 

@@ -69,7 +69,8 @@ HRESULT Replace(const PLMIReplaceReference_var& service, const NUQListValNUQBase
   if (instances.Contains(nullptr)) return E_NOINTERFACE;
 
   NUQListPtrNUQIPLMNavInstance replaced;
-  const HRESULT result = service->ReplaceReference(instances, reference.Get(), replaced);
+  NUQOmxSR<NUQUFOServiceOutput> output;
+  const HRESULT result = service->ReplaceReference(instances, reference.Get(), replaced, output.Out());
   return SUCCEEDED(result) && !replaced.IsEmpty() ? replaced.First()->QueryInterface(first) : result;
 }
 

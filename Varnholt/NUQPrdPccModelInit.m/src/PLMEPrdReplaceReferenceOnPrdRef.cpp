@@ -4,7 +4,8 @@
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNavigationSteps.h"
-#include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdPositioningReaders.h"
+#include "NUQPrdWithModelerKey.h"
 #include "NUQPsiAttributesServices.h"
 #include "NUQPsiBusinessLogicServices.h"
 #include "NUQRegistration.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+namespace Positioning = NUQPrdPositioningSRServices;
 using Rules = NUQPsiBusinessLogicServices;
 using Structure = NUQPLMBasicStructureServices;
 
@@ -23,17 +25,19 @@ bool Accepts(const NUQIPrdInstancesMgmt_var& father, NUQIPLMNavReference* refere
 }  // namespace
 
 /// Puts the product rules and events around the platform's replacement.
-class PLMEPrdReplaceReferenceOnPrdRef final : public PLMReplaceReferenceAdapter {
+class PLMEPrdReplaceReferenceOnPrdRef final : public NUQPrdWithModelerKey<PLMReplaceReferenceAdapter> {
   NUQ_DECLARE_CLASS;
 
  protected:
-  NUQModelerKey GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
   HRESULT CheckInstancesBeforeReplace(const NUQListValNUQBaseUnknown_var& instances) const override;
   bool IsReplaceOperationValidated(NUQIPLMNavInstance* instance, NUQIPLMNavReference* oldReference,
                                    NUQIPLMNavReference* newReference) const override;
   HRESULT GetProposedType(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference,
                           NUQIType_var& type) const override;
   HRESULT DoPostOperation(NUQIPLMNavReference* father, NUQIPLMNavInstance* instance) override;
+  HRESULT DoPostOperation(NUQIPLMNavReference* father, NUQIPLMNavInstance* instance, NUQUFOServiceOutput*) override {
+    return DoPostOperation(father, instance);
+  }
 };
 
 HRESULT PLMEPrdReplaceReferenceOnPrdRef::CheckInstancesBeforeReplace(
@@ -53,7 +57,7 @@ bool PLMEPrdReplaceReferenceOnPrdRef::IsReplaceOperationValidated(NUQIPLMNavInst
                                                                   NUQIPLMNavReference* oldReference,
                                                                   NUQIPLMNavReference* newReference) const {
   if (!NUQPrdIsInAxisSystemOperation(this) &&
-      FAILED(NUQPrdPositioningSRServices::CheckIntegrityRulesBeforeReplace(instance, newReference))) {
+      FAILED(Positioning::CheckIntegrityRulesBeforeReplace(instance, newReference))) {
     return false;
   }
   const NUQIPLMNavReference_var father = FatherOf(instance);
@@ -82,8 +86,7 @@ HRESULT PLMEPrdReplaceReferenceOnPrdRef::DoPostOperation(NUQIPLMNavReference* fa
   const NUQListValNUQBaseUnknown_var replaced{instance};
   NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(replaced, {}));
   NUQ_RETURN_IF_FAILED(Structure::ResetPMRAttrOnDuplicateInstances(replaced));
-  if (Structure::DoesObjectSupportsType(father, NUQTypeName::kReferenceExtPos) &&
-      Structure::DoesObjectSupportsType(ReferenceOf(instance), NUQTypeName::kReferenceExtPos)) {
+  if (Positioning::IsReferenceExtPos(father) && Positioning::IsReferenceExtPos(ReferenceOf(instance))) {
     Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
   }
   return S_OK;

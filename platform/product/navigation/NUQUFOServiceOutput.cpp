@@ -16,6 +16,10 @@ NUQSubscription NUQUFOServiceOutput::Subscribe(std::function<void(const NUQUFOSe
 
 NUQOmxSR<NUQUFOServiceOutput> NUQUFOServiceOutput::Declare(Operation operation, NUQList<Path> paths) {
   auto output = NUQMake<NUQUFOServiceOutput>(operation, std::move(paths));
-  if (const auto* listeners = NUQSession::FindAnnex<DeclarationListeners>()) listeners->signal.Send(*output);
+  output->Announce();
   return output;
+}
+
+void NUQUFOServiceOutput::Announce() const {
+  if (const auto* listeners = NUQSession::FindAnnex<DeclarationListeners>()) listeners->signal.Send(*this);
 }

@@ -8,7 +8,7 @@
 /// An operation that has been declared, so that the application can reroute the links that it affects.
 class NUQUFOServiceOutput final : public NUQBaseUnknown {
  public:
-  enum class Operation { Insert, BeginMoveTo, EndMoveTo };
+  enum class Operation { Insert, Replace, BeginMoveTo, EndMoveTo };
   /// A root reference, then instances from the top down.
   using Path = NUQListPtrNUQBaseUnknown;
 
@@ -18,6 +18,9 @@ class NUQUFOServiceOutput final : public NUQBaseUnknown {
   static NUQOmxSR<NUQUFOServiceOutput> Declare(Operation operation, NUQList<Path> paths);
 
   NUQUFOServiceOutput(Operation operation, NUQList<Path> paths) : operation_(operation), paths_(std::move(paths)) {}
+
+  /// Tells the listeners of an operation whose record was made beforehand.
+  void Announce() const;
 
   Operation GetOperation() const { return operation_; }
   const NUQList<Path>& GetPaths() const { return paths_; }

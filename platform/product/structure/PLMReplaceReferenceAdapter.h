@@ -1,20 +1,19 @@
 #pragma once
 
 #include "NUQIType.h"
-#include "NUQPsiPrdModelerKeyRegistration.h"
+#include "NUQModelerAdapter.h"
 #include "PLMIReplaceReference.h"
 
 /// Replaces in place. A modeler adds its rules by overriding the steps, which run in the order of their declaration.
-class PLMReplaceReferenceAdapter : public PLMIReplaceReference {
+class PLMReplaceReferenceAdapter : public NUQModelerAdapter<PLMIReplaceReference> {
  public:
   /// E_INVALIDARG for an empty list, a null or deleted instance and a null or deleted reference.
   HRESULT ReplaceReference(const NUQListPtrNUQIPLMNavInstance& instances, NUQIPLMNavReference* reference,
                            NUQListPtrNUQIPLMNavInstance& replaced) override;
+  HRESULT ReplaceReference(const NUQListPtrNUQIPLMNavInstance& instances, NUQIPLMNavReference* reference,
+                           NUQListPtrNUQIPLMNavInstance& replaced, NUQUFOServiceOutput*& output) override;
 
  protected:
-  /// On whose behalf the client core is used.
-  virtual NUQModelerKey GetModelerKey() const = 0;
-
   /// A failure refuses the whole list.
   virtual HRESULT CheckInstancesBeforeReplace(const NUQListValNUQBaseUnknown_var&) const { return S_OK; }
 
@@ -31,8 +30,15 @@ class PLMReplaceReferenceAdapter : public PLMIReplaceReference {
   /// Around the change of each instance, with its own father. A failure leaves the remaining ones as they are.
   virtual HRESULT DoPreOperation(NUQIPLMNavReference* /*father*/, NUQIPLMNavInstance* /*instance*/) { return S_OK; }
   virtual HRESULT DoPostOperation(NUQIPLMNavReference* /*father*/, NUQIPLMNavInstance* /*instance*/) { return S_OK; }
+  /// In place of the other form when the replacement is to be declared as `output`.
+  virtual HRESULT DoPostOperation(NUQIPLMNavReference* /*father*/, NUQIPLMNavInstance* /*instance*/,
+                                  NUQUFOServiceOutput* /*output*/) {
+    return S_OK;
+  }
 
  private:
+  HRESULT ReplaceAll(const NUQListValNUQBaseUnknown_var& instances, NUQIPLMNavReference* reference,
+                     NUQListPtrNUQIPLMNavInstance& replaced, NUQUFOServiceOutput* output);
   HRESULT Validate(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference) const;
-  HRESULT Repoint(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference);
+  HRESULT Repoint(NUQIPLMNavInstance* instance, NUQIPLMNavReference* reference, NUQUFOServiceOutput* output);
 };
