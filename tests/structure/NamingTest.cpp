@@ -48,7 +48,9 @@ TEST_F(Naming, TheManagerRenamesOnlyToAFreeNameAndEndsWithItsReference) {
 
   EXPECT_EQ(manager->UpdatePLMInstanceName(first.Get(), "Bolt.2"), E_FAIL);
   EXPECT_EQ(manager->UpdatePLMInstanceName(first.Get(), "Bolt.1"), S_OK);
+  recorder.Clear();
   EXPECT_EQ(manager->UpdatePLMInstanceName(first.Get(), "Axis"), S_OK);
+  EXPECT_THAT(recorder.Actions(), ElementsAre(Action::ModifyAttributes));
   EXPECT_EQ(manager->UpdatePLMInstanceName(Add(Reference("Door"), bolt).Get(), "Other"), E_INVALIDARG);
   EXPECT_THAT(ChildNames(frame), ElementsAre("Axis", "Bolt.2"));
 

@@ -5,6 +5,8 @@
 #include "NUQIPrdNameServer.h"
 #include "NUQNameMap.h"
 
+using NUQHashDicNUQIPLMIdentifierSet = NUQNameMap<NUQIPLMIdentifierSet_var>;
+
 /// The module's name server. It holds its objects, and drops the deleted ones when it comes across them.
 class NUQBasicNameServer final : public NUQIPrdNameServer {
   NUQ_DECLARE_CLASS;
@@ -27,7 +29,7 @@ class NUQBasicNameServer final : public NUQIPrdNameServer {
   /// Null when the name is free. Deleted holders are purged on the way.
   NUQIPLMIdentifierSet_var FindLiveHolder(const NUQUnicodeString& name);
 
-  NUQNameMap<NUQIPLMIdentifierSet_var> holders_;
+  NUQHashDicNUQIPLMIdentifierSet holders_;
   /// Those whose name had a holder already.
   std::vector<NUQIPLMIdentifierSet_var> clashes_;
 };

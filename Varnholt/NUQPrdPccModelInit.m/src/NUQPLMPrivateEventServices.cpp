@@ -53,6 +53,7 @@ void NUQPLMPrivateEventServices::SendKnowledgeEvent(const NUQBaseUnknown_var& ta
                                                     const NUQBaseUnknown_var& argument,
                                                     const NUQIHyxSignature_var& event) {
   if (!argument || !event) return;
-  if (const auto reference = ReferenceObjectOf<NUQIInstance>(target))
+  if (const auto reference = ReferenceObjectOf<NUQIInstance>(target)) {
     reference->AdviseSpecificEvent(*event, {argument});
+  }
 }

@@ -9,7 +9,7 @@
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNavigationSteps.h"
-#include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdPositioningReaders.h"
 #include "NUQPrdUFOClientCorePath.h"
 #include "NUQPsiBusinessLogicServices.h"
 #include "NUQRegistration.h"
@@ -20,10 +20,6 @@ namespace {
 
 namespace Positioning = NUQPrdPositioningSRServices;
 using Structure = NUQPLMBasicStructureServices;
-
-bool IsPositioned(const NUQBaseUnknown_var& reference) {
-  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kReferenceExtPos);
-}
 
 HRESULT CheckPositioningRules(const NUQBaseUnknown_var& parent, const NUQListValNUQBaseUnknown_var& references) {
   if (NUQPrdIsInAxisSystemOperation(parent)) return S_OK;
@@ -168,7 +164,7 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
                                           bool asContinuousQuantity) const {
   const NUQBaseUnknown_var parent = GetImpl();
   const NUQIHyxParm_var aggregating = MakeParameter("AggregatingReference", parent);
-  const bool isParentPositioned = IsPositioned(parent);
+  const bool isParentPositioned = Positioning::IsReferenceExtPos(AsNavReference(parent));
 
   for (const NUQBaseUnknown_var& reference : references) {
     NUQBaseUnknown_var instance;
@@ -180,7 +176,7 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
     const HRESULT result =
         Initialize(parent, reference, instance, occasion ? *occasion : ImplicitCreation(aggregating, reference));
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
-    if (isParentPositioned && IsPositioned(reference)) Fix(parent, instance);
+    if (isParentPositioned && Positioning::IsReferenceExtPos(AsNavReference(reference))) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);
   }
   return S_OK;

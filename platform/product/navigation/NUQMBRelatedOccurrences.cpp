@@ -23,8 +23,9 @@ HRESULT NUQMBPLMNavReferenceAdapter::ListRelatedOccurrences(const NUQBaseUnknown
                                                             NUQListPtrNUQIPLMNavOccurrence& occurrences) const {
   if (IsNull()) return E_FAIL;
   NUQOccurrenceSearch search(NUQEntity::Of(this), context);
-  while (const NUQOccurrence* occurrence = search.Next())
+  while (const NUQOccurrence* occurrence = search.Next()) {
     occurrences.Append(NUQOmxSR<NUQIPLMNavOccurrence>(occurrence));
+  }
   return S_OK;
 }
 

@@ -4,7 +4,6 @@
 #include "NUQIPLMProducts.h"
 #include "NUQMBNavigationServices.h"
 #include "NUQPLMAttributeNames.h"
-#include "NUQPLMCommonPrivateEventServices.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ HRESULT ReadName(const NUQEntity* entity, NUQUnicodeString& name) {
 }
 
 HRESULT WriteName(NUQEntity* entity, const NUQUnicodeString& name) {
-  if (!entity) return E_FAIL;
-  NUQ_RETURN_IF_FAILED(entity->Write(NUQAttr::kExternalId, name));
-  return NUQPLMCommonPrivateEventServices(kProductEventChannel)
-      .LogPLMEvent(entity, NUQPLMModelerEventActionType::ModifyAttributes);
+  return entity ? NUQEntityAnswers::WriteAndAnnounce(*entity, NUQAttr::kExternalId, name) : E_FAIL;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "PLMFreeze3DPositionedObjectAdapter.h"
 
-#include "NUQEntity.h"
+#include "NUQEntityAnswers.h"
 #include "NUQPLMAttributeNames.h"
-#include "NUQPLMCommonPrivateEventServices.h"
 
 HRESULT PLMFreeze3DPositionedObjectAdapter::Is3DPositionedObjectFrozen(bool& isFrozen) const {
   if (IsNull()) return E_FAIL;
@@ -11,7 +10,5 @@ HRESULT PLMFreeze3DPositionedObjectAdapter::Is3DPositionedObjectFrozen(bool& isF
 }
 
 HRESULT PLMFreeze3DPositionedObjectAdapter::Store(bool isFrozen) {
-  NUQ_RETURN_IF_FAILED(NUQEntity::Of(this).Write(NUQAttr::kIsFixedInstance, isFrozen));
-  return NUQPLMCommonPrivateEventServices(kProductEventChannel)
-      .LogPLMEvent(this, NUQPLMModelerEventActionType::ModifyAttributes);
+  return NUQEntityAnswers::WriteAndAnnounce(NUQEntity::Of(this), NUQAttr::kIsFixedInstance, isFrozen);
 }

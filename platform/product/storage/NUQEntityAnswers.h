@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NUQEntity.h"
+#include "NUQPLMCommonPrivateEventServices.h"
 
 /// The steps by which adaptors turn stored entities into their answers.
 namespace NUQEntityAnswers {
@@ -32,6 +33,13 @@ void AppendAll(NUQEntity::Range entities, NUQList<Handle>& list) {
   for (const NUQEntity* entity : entities) {
     if (Handle view{entity}) list.Append(std::move(view));
   }
+}
+
+/// `NUQEntity::Write`, followed on success by one `ModifyAttributes` event on the channel "Product".
+inline HRESULT WriteAndAnnounce(NUQEntity& entity, std::string_view attribute, NUQOmxAny value) {
+  NUQ_RETURN_IF_FAILED(entity.Write(attribute, std::move(value)));
+  return NUQPLMCommonPrivateEventServices(kProductEventChannel)
+      .LogPLMEvent(&entity, NUQPLMModelerEventActionType::ModifyAttributes);
 }
 
 }  // namespace NUQEntityAnswers

@@ -15,7 +15,7 @@ class NUQIPLMInstanceNameManager : public NUQBaseUnknown {
   virtual HRESULT AddPLMInstance(NUQBaseUnknown* instance) = 0;
   virtual HRESULT RemovePLMInstance(NUQBaseUnknown* instance) = 0;
 
-  /// Renames an instance; E_FAIL when another one bears the name.
+  /// Renames an instance, which is announced like any written attribute; E_FAIL when another one bears the name.
   virtual HRESULT UpdatePLMInstanceName(NUQBaseUnknown* instance, const NUQUnicodeString& name) = 0;
   /// The name for one more instance of `reference`: its own, a dot and the smallest free number.
   virtual HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const = 0;

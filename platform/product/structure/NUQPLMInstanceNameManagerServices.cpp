@@ -1,6 +1,6 @@
 #include "NUQPLMInstanceNameManagerServices.h"
 
-#include "NUQEntity.h"
+#include "NUQEntityAnswers.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
 
@@ -10,8 +10,8 @@ constexpr int kMaxNameLength = 100;
 
 HRESULT NUQPLMInstanceNameManagerServices::CheckChild(const NUQBaseUnknown* instance) const {
   const NUQEntity* child = NUQEntity::Loaded(instance);
-  return child && child->CoreType() == NUQPLMCoreType::Instance && child->Father()->IsEqual(owner_) ? S_OK
-                                                                                                    : E_INVALIDARG;
+  const bool isChild = child && child->CoreType() == NUQPLMCoreType::Instance && owner_->IsEqual(child->Father());
+  return isChild ? S_OK : E_INVALIDARG;
 }
 
 HRESULT NUQPLMInstanceNameManagerServices::UpdatePLMInstanceName(NUQBaseUnknown* instance,
@@ -19,7 +19,7 @@ HRESULT NUQPLMInstanceNameManagerServices::UpdatePLMInstanceName(NUQBaseUnknown*
   NUQ_RETURN_IF_FAILED(CheckChild(instance));
   bool isUnique = false;
   NUQ_RETURN_IF_FAILED(IsUniqueName(instance, name, isUnique));
-  return isUnique ? NUQEntity::Of(instance).Write(NUQAttr::kExternalId, name) : E_FAIL;
+  return isUnique ? NUQEntityAnswers::WriteAndAnnounce(NUQEntity::Of(instance), NUQAttr::kExternalId, name) : E_FAIL;
 }
 
 HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const {
