@@ -1,5 +1,6 @@
 // What the legacy repositioning model lets move: each reference keeps a set of paths below it.
 
+#include <map>
 #include <set>
 
 #include "LegacyPathKey.h"
@@ -45,6 +46,27 @@ bool IsFlexible(const NUQEntity* reference) {
   return std::any_of(keys.begin(), keys.end(), IsLoaded);
 }
 
+HRESULT Withdraw(NUQEntity& context, const LegacyPathKey& key) {
+  auto* subPaths = context.FindAnnex<MovableSubPaths>();
+  if (!subPaths || subPaths->keys.erase(key) == 0) return S_OK;
+  return context.Write(NUQAttr::kHasInstanciationDefinition, !subPaths->keys.empty());
+}
+
+/// Withdraws the sub-paths that lead through an instance when that is deleted. Nobody could name them any more, and
+/// their references would refuse the current model for good.
+struct SubPathsThrough final : NUQAnnex {
+  ~SubPathsThrough() override {
+    const bool isOnlyUnloaded = NUQEntityStore::FindIdentified(instanceId) != nullptr;
+    if (isOnlyUnloaded) return;
+    for (const auto& [key, contextId] : contextIds) {
+      if (NUQEntity* context = NUQEntityStore::FindIdentified(contextId)) Withdraw(*context, key);
+    }
+  }
+
+  std::uint64_t instanceId = 0;
+  std::map<LegacyPathKey, std::uint64_t> contextIds;
+};
+
 class MovableSubPath final : public NUQIPLMMovableSubPath {
  public:
   explicit MovableSubPath(LegacyPathKey key) : key_(std::move(key)) {}
@@ -68,18 +90,18 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
 
     NUQEntity& context = *ContextOf(path);
     NUQ_RETURN_IF_FAILED(context.Write(NUQAttr::kHasInstanciationDefinition, true));
+    for (const std::uint64_t id : key) {
+      auto& through = NUQEntityStore::FindIdentified(id)->Annex<SubPathsThrough>();
+      through.instanceId = id;
+      through.contextIds[key] = context.PhysicalId();
+    }
     context.Annex<MovableSubPaths>().keys.insert(std::move(key));
     return S_OK;
   }
 
   HRESULT UnsetRepositionable(const NUQListValNUQBaseUnknown_var& path) override {
     const LegacyPathKey key = KeyOfInstances(path);
-    if (key.empty()) return E_INVALIDARG;
-
-    NUQEntity& context = *ContextOf(path);
-    auto* subPaths = context.FindAnnex<MovableSubPaths>();
-    if (!subPaths || subPaths->keys.erase(key) == 0) return S_OK;
-    return context.Write(NUQAttr::kHasInstanciationDefinition, IsFlexible(&context));
+    return key.empty() ? E_INVALIDARG : Withdraw(*ContextOf(path), key);
   }
 
   HRESULT IsRepositionableInContext(const NUQListValNUQBaseUnknown_var& path, bool& isRepositionable) const override {

@@ -55,6 +55,7 @@ TEST_F(LegacyRepositioning, ASubPathEndsWithAnyOfItsInstances) {
   ASSERT_EQ(TryRemove(doorRef, hinge), S_OK);
   EXPECT_FALSE(IsFlexible(carRef));
   EXPECT_EQ(NUQGetRepositionableFactory()->SetRepositionable({door, hinge}), E_INVALIDARG);
+  EXPECT_EQ(Level({door})->SetRepositionable(), S_OK);
 }
 
 TEST_F(LegacyRepositioning, ItsPositionsKeepTheCurrentModelAwayUntilTheyAreRemoved) {

@@ -10,7 +10,8 @@ class NUQIRepositionableFactory : public NUQBaseUnknown {
   NUQ_DECLARE_INTERFACE(NUQIRepositionableFactory);
 
  public:
-  /// Makes the path a movable sub-path of its context. E_INVALIDARG unless it is one or more loaded instances.
+  /// Makes the path a movable sub-path of its context, until one of its instances is deleted. E_INVALIDARG unless it is
+  /// one or more loaded instances.
   virtual HRESULT SetRepositionable(const NUQListValNUQBaseUnknown_var& path) = 0;
   /// The reverse, with the same codes; S_OK too for a path that was not movable. Stored positions stay.
   virtual HRESULT UnsetRepositionable(const NUQListValNUQBaseUnknown_var& path) = 0;
