@@ -19,8 +19,9 @@ void AbsolutePosition(benchmark::State& state) {
   NUQMathTransformation position;
   for (auto _ : state) {
     measure(kRepeats, [&] {
-      for (int repeat = 0; repeat < kRepeats; ++repeat)
+      for (int repeat = 0; repeat < kRepeats; ++repeat) {
         Require(NUQPrdOccPositionServices::GetAbsPosition(path, position));
+      }
     });
   }
   measure.Check(position.GetVector().z == path.Size(), "wrong position");

@@ -43,17 +43,19 @@ class VARNHOLT_EXPORT NUQPrdBasePGPTarget {
 
  private:
   class Inheritance;
+  /// Shared with the operation that uses it: a listener to its event may come back here and end all ancestors.
+  using Holder = std::shared_ptr<NUQPrdInternalPGPTarget>;
 
   explicit NUQPrdBasePGPTarget(PGPPMRTargetDescriptor descriptor);
 
   /// The target's own holder; null when it cannot be had.
-  NUQPrdInternalPGPTarget* Impl() const { return Ancestor(0); }
+  Holder Impl() const { return Ancestor(0); }
   /// The holder of the pseudo-occurrence without its first `index` elements; past the last, of the reference.
-  NUQPrdInternalPGPTarget* Ancestor(std::size_t index) const;
+  Holder Ancestor(std::size_t index) const;
   void ComputeAncestor(std::size_t index) const;
   std::unique_ptr<NUQPrdInternalPGPTarget> _ComputeAncestor(std::size_t index) const;
 
   PGPPMRTargetDescriptor descriptor_;
   /// Null where not built yet; empty after a failure.
-  mutable std::vector<std::unique_ptr<NUQPrdInternalPGPTarget>> ancestors_;
+  mutable std::vector<Holder> ancestors_;
 };

@@ -42,6 +42,7 @@ class VARNHOLT_EXPORT NUQPrdPMRTargetBaseImpl : public NUQBaseUnknown {
   HRESULT CheckIsOccurrence() const;
   HRESULT CheckAncestorIsNotOldPMRRepositionable() const;
   HRESULT CheckAncestorIsRepositionable() const;
+  HRESULT CanBeOverloaded(bool& canBe) const;
   HRESULT IsAncestorRepositionable(bool& isRepositionable) const;
   bool ArePMRRepositionsFrozen() const;
   HRESULT HasPositionMatrix(NUQMathTransformation& position, bool& hasOne) const;

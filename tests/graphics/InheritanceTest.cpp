@@ -9,10 +9,6 @@ namespace {
 using enum Property;
 using GraphicInheritance = GraphicsTest;
 
-void Point(const Object& instance, const Object& reference) {
-  ASSERT_EQ(NUQEntity::Of(instance.Get()).SetTarget(NUQEntity::Of(reference.Get())), S_OK);
-}
-
 TEST_F(GraphicInheritance, TheOutermostContextWins) {
   const std::vector<Path> holders{{pin}, {hingePin}, {topHinge, hingePin}, leftPin};
   for (int level = 0; level < 4; ++level) Set(holders[level], ValuesOf({{Color, level + 1}}));

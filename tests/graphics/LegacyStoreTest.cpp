@@ -1,5 +1,7 @@
 #include "GraphicsTest.h"
+#include "NUQEntityStore.h"
 #include "NUQIPrdOldPGPManagerFactory.h"
+#include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQPrdInternalPGPTarget.h"
 #include "NUQPrdTraceChannels.h"
 #include "OwnProcess.h"
@@ -95,6 +97,27 @@ TEST_F(LegacyGraphics, AFailedMigrationStopsTheWrite) {
       });
   EXPECT_EQ(Target({hingePin})->SetAllPersistedPGP(ValuesOf({{Opacity, 7}})), E_FAIL);
   EXPECT_THAT(recorder.Reports(), ElementsAre("PRD_PGPMigrateLegacyPGPFailure"));
+}
+
+TEST_F(LegacyGraphics, AListenerMayEndTheTargetThatIsMigrating) {
+  SetLegacy({hingePin}, ValuesOf({{Width, 5}}));
+  const NUQIPrdPGPTarget_var target = Target({hingePin});
+  const NUQSubscription readWithoutReference =
+      NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
+        if (event.action != Action::ModifyGraphicProperties) return;
+        NUQEntityStore::Current().Unload(NUQEntity::Of(pin.Get()));
+        Values values;
+        EXPECT_EQ(target->GetAllInheritedPGP(values), E_UNEXPECTED);
+      });
+  EXPECT_EQ(target->SetAllPersistedPGP(ValuesOf({{Opacity, 7}})), S_OK);
+  EXPECT_EQ(Persisted({hingePin}), ValuesOf({{Width, 5}, {Opacity, 7}}));
+}
+
+TEST_F(LegacyGraphics, AnInstanceDropsOnlyThoseThatBeginWithIt) {
+  for (const Path& holder : {leftPin, rightPin, Path{leftDoor}}) SetLegacy(holder, ValuesOf({{Width, 5}}));
+  EXPECT_EQ(As<NUQIScopingObjectForOldPGPPMRPrivateReps>(leftDoor)->RemoveLegacyGraphicProperties(), S_OK);
+  EXPECT_FALSE(HasLegacy(leftPin) || HasLegacy({leftDoor}));
+  EXPECT_TRUE(HasLegacy(rightPin));
 }
 
 TEST_F(LegacyGraphics, NoTargetWorksWithoutTheLegacyFactory) {

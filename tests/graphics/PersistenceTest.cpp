@@ -67,7 +67,9 @@ TEST_F(GraphicPersistence, StoresTheAgreedForms) {
 TEST_F(GraphicPersistence, WritesNothingThatIsUndefinedOrInvalid) {
   EXPECT_EQ(Target(leftPin)->SetPersistedPGP({Color, Width}, ValuesOf({{Color, 1}})), E_INVALIDARG);
   EXPECT_EQ(Target(leftPin)->SetAllPersistedPGP({}), S_OK);
-  EXPECT_THROW(Target({hingePin})->SetAllPersistedPGP(ValuesOf({{Show, 4}})), NUQPreconditionError);
+  for (const Path& holder : {Path{hingePin}, leftPin}) {
+    EXPECT_THROW(Target(holder)->SetAllPersistedPGP(ValuesOf({{Show, 4}})), NUQPreconditionError);
+  }
   EXPECT_EQ(Inherited(leftPin), Values());
   EXPECT_EQ(CountOverrides(leftDoor), 0);
   EXPECT_THAT(recorder.events, IsEmpty());

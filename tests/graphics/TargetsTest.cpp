@@ -1,4 +1,5 @@
 #include "GraphicsTest.h"
+#include "NUQSession.h"
 #include "PGPPMRTargetDescriptor.h"
 
 namespace {
@@ -72,6 +73,15 @@ TEST_F(GraphicTargets, FailOnceTheirObjectsAreDeleted) {
   EXPECT_EQ(unused->GetAllInheritedPGP(values), E_UNEXPECTED);
   ASSERT_THAT(recorder.Reports(), ElementsAre("PRD_BadPGPTargetAncestor"));
   EXPECT_EQ(recorder.diagnostics[0].text, "Failed to compute ancestor. ancestor idx=0, PGPPMRTargetKind=1");
+}
+
+TEST_F(GraphicTargets, FailOnceTheSessionHasEnded) {
+  Values values = ValuesOf({{Width, 1}});
+  const NUQIPrdPGPTarget_var target = Target(leftPin);
+  ASSERT_EQ(target->SetAllPersistedPGP(values), S_OK);
+  NUQSession::Close();
+  EXPECT_EQ(target->SetAllPersistedPGP(values), E_FAIL);
+  EXPECT_EQ(target->GetAllInheritedPGP(values), E_UNEXPECTED);
 }
 
 TEST_F(GraphicTargets, ADeadMiddleElementFailsOnlyAWalkThatHasOverridesToLookFor) {

@@ -51,7 +51,8 @@ TEST_F(RelationStore, KeepsOrderAndIndexWhateverIsBroken) {
     ASSERT_EQ(expected[index].Break(), S_OK);
     expected.erase(expected.begin() + index);
     EXPECT_THAT(PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(leftDoor.Get(), kPositionRole, pointed), IsEmpty());
-    EXPECT_FALSE(PLMLinkFacade::HasPointingLinksThroughRelationLastElementAndRole(pointed.Last().Get(), kPositionRole));
+    EXPECT_THAT(PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(pointed.Last().Get(), kPositionRole),
+                IsEmpty());
     if (index != 4) {
       EXPECT_EQ(Relations(leftDoor, kPosition), expected);
     }
@@ -97,7 +98,8 @@ TEST_F(RelationStore, GoesWithItsOwnerAndLeavesSafeFacades) {
   EXPECT_EQ(relation.Break(), E_FAIL);
   EXPECT_EQ(attributes->SetBlock(kBlockType, BlockOf(1)), E_FAIL);
   EXPECT_LT(CountRelations(leftDoor, kPosition), 0);
-  EXPECT_FALSE(PLMLinkFacade::HasPointingLinksThroughRelationLastElementAndRole(topHinge.Get(), kPositionRole));
+  EXPECT_THAT(PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(topHinge.Get(), kPositionRole),
+              IsEmpty());
 }
 
 TEST_F(RelationStore, ReplacesABlockAndRemovesAnEmptyOne) {
@@ -138,6 +140,9 @@ TEST_F(RelationStore, FindsEachPointingOwnerOnce) {
   };
   for (const Object& owner : {rightDoor, car, leftDoor, rightDoor}) CreateSR(owner.Get(), Path{pin}, kSpec);
   CreateSR(leftDoor.Get(), Path{topHinge, hingePin}, kPosition);
+
+  EXPECT_EQ(PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(hingePin.Get(), kPositionRole),
+            Relations(leftDoor, kPosition));
 
   NUQOmbFilterOnInverseLink filter;
   EXPECT_THAT(owners(pin, filter), ElementsAre("RightDoor", "Car", "LeftDoor"));

@@ -1,4 +1,3 @@
-#include "NUQEntity.h"
 #include "NUQIPLMNavInstance.h"
 #include "NUQPLMLifeCycle.h"
 #include "NUQPrdPGPConstants.h"
@@ -23,9 +22,6 @@ class Reroute : public SharedSubAssemblyTest {
     NUQEntitySR version;
     NUQPLMLifeCycle::CreateVersion(reference.Get(), version);
     return version;
-  }
-  static void Point(const Object& instance, const Object& reference) {
-    ASSERT_EQ(NUQEntity::Of(instance.Get()).SetTarget(NUQEntity::Of(reference.Get())), S_OK);
   }
   static Object LastChild(const Object& reference) {
     NUQOmxList<NUQIPC2Component> children;

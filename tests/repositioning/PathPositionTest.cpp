@@ -1,5 +1,6 @@
 #include "NUQIPrdPositionServices.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQSession.h"
 #include "PLMI3DPositionServices.h"
 #include "RepositioningTest.h"
 #include "ScopedComponent.h"
@@ -63,6 +64,17 @@ TEST_F(PathPosition, AFailureLeavesTheOutputAlone) {
   ASSERT_EQ(TryDelete(hinge), S_OK);
   EXPECT_EQ(absolute(toHinge), E_FAIL);
   EXPECT_EQ(position, kQuarterTurn);
+}
+
+TEST_F(PathPosition, FailsOnceTheSessionHasEnded) {
+  Reposition(toHinge, {});
+  RepositionInLegacyModel({otherCar, door}, {});
+  const NUQIPrdPMRTarget_var target = Target(toHinge);
+  NUQSession::Close();
+
+  NUQMathTransformation position;
+  EXPECT_EQ(target->SetPosition(position), E_FAIL);
+  EXPECT_EQ(NUQPrdOccPositionServices::GetAbsPosition(Instances(toHinge), position), E_FAIL);
 }
 
 TEST_F(PathPosition, IsLinearInTheDepth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssemblyTest.h"
+#include "NUQEntity.h"
 #include "NUQIPC2Component.h"
 
 /// A car with two instances of one door. The door holds a hinge, the hinge a pin, and the pin has a shape.
@@ -10,6 +11,10 @@ class SharedSubAssemblyTest : public AssemblyTest {
 
   static Object Instance(std::string_view name, const Object& father, const Object& reference) {
     return Entity(NUQTypeName::kInstance, name, father, reference);
+  }
+  /// Makes the instance instantiate another reference, past every rule.
+  static void Point(const Object& instance, const Object& reference) {
+    ASSERT_EQ(NUQEntity::Of(instance.Get()).SetTarget(NUQEntity::Of(reference.Get())), S_OK);
   }
   static int CountRelations(const Object& owner, std::string_view pathName) {
     return As<NUQIPC2Component>(owner)->CountSRs(pathName);

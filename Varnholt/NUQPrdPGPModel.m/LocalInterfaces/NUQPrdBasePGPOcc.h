@@ -10,7 +10,7 @@
 class NUQPrdBasePGPOcc final : public NUQPrdInternalPGPTarget {
  public:
   /// None when an element is null or dead, or no legacy manager can be had. Fewer than two elements are reported.
-  static std::unique_ptr<NUQPrdInternalPGPTarget> Make(NUQOmxList<NUQBaseUnknown> path);
+  static std::unique_ptr<NUQPrdInternalPGPTarget> _TryMakePGPPseudoOcc(NUQOmxList<NUQBaseUnknown> path);
 
  private:
   NUQPrdBasePGPOcc(NUQOmxList<NUQBaseUnknown> path, NUQIPrdOldPGPManager_var legacy)

@@ -23,8 +23,5 @@ class NUQPrdBasePGPSingleTarget final : public NUQPrdInternalPGPTarget {
   HRESULT RemovePGP(PGPPropertySet properties) override;
   void Touch() override;
 
-  /// Null once it is dead.
-  NUQBaseUnknown_var Entity() const;
-
   NUQOmxSR<NUQSysWeakRef> entity_;
 };

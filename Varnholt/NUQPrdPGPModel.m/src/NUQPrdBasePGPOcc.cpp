@@ -5,8 +5,9 @@
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdPGPPersistency.h"
 #include "NUQPrdSRPathServices.h"
+#include "NUQScopeGuard.h"
 
-std::unique_ptr<NUQPrdInternalPGPTarget> NUQPrdBasePGPOcc::Make(NUQOmxList<NUQBaseUnknown> path) {
+std::unique_ptr<NUQPrdInternalPGPTarget> NUQPrdBasePGPOcc::_TryMakePGPPseudoOcc(NUQOmxList<NUQBaseUnknown> path) {
   if (path.Size() < 2) {
     NUQFatalErrorSimple("iPseudoOccPOFI.size() > 1");
     return nullptr;
@@ -31,7 +32,11 @@ HRESULT NUQPrdBasePGPOcc::ReadPGP(PGPPropertySet properties, NUQVisPropertiesVal
 HRESULT NUQPrdBasePGPOcc::PersistPGP(PGPPropertySet properties, const NUQVisPropertiesValues& values) {
   const PLMLinkFacade relation = NUQPrdSRServices::GetOrCreateSR(
       Owner(), PointedPath(), NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, NUQPrdPGPConstants::SR_ON_INST_PGP_PATH);
-  return relation ? NUQPrdPGP::PersistPGPOnSR_unchecked(properties, values, relation) : E_FAIL;
+  if (!relation) return E_FAIL;
+
+  // A write that stores nothing must not leave a bare relation, which would be listed as an override.
+  const NUQScopeGuard breakIfBare([&] { NUQPrdPGP::RemovePGPFromSR({}, relation); });
+  return NUQPrdPGP::PersistPGPOnSR_unchecked(properties, values, relation);
 }
 
 HRESULT NUQPrdBasePGPOcc::RemovePGP(PGPPropertySet properties) {

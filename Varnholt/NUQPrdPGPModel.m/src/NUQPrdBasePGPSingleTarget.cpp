@@ -29,26 +29,21 @@ std::unique_ptr<NUQPrdInternalPGPTarget> NUQPrdBasePGPSingleTarget::Make(NUQIPrd
 
 HRESULT NUQPrdBasePGPSingleTarget::ReadPGP(PGPPropertySet properties, NUQVisPropertiesValues& values,
                                            PGPPropertySet& retrieved) const {
-  const NUQBaseUnknown_var entity = Entity();
+  const NUQBaseUnknown_var entity = entity_->GetLiveComponent();
   return entity ? NUQPrdPGP::ReadPGPFromEntity(properties, *entity, values, retrieved) : E_FAIL;
 }
 
 HRESULT NUQPrdBasePGPSingleTarget::PersistPGP(PGPPropertySet properties, const NUQVisPropertiesValues& values) {
-  const NUQBaseUnknown_var entity = Entity();
+  const NUQBaseUnknown_var entity = entity_->GetLiveComponent();
   return entity ? NUQPrdPGP::PersistPGPOnEntity_unchecked(properties, values, *entity) : E_FAIL;
 }
 
 HRESULT NUQPrdBasePGPSingleTarget::RemovePGP(PGPPropertySet properties) {
-  const NUQBaseUnknown_var entity = Entity();
+  const NUQBaseUnknown_var entity = entity_->GetLiveComponent();
   return entity ? NUQPrdPGP::RemovePGPFromEntity(properties, *entity) : E_FAIL;
 }
 
 void NUQPrdBasePGPSingleTarget::Touch() {
   NUQPLMCommonPrivateEventServices(kProductEventChannel)
-      .LogPLMEvent(Entity().Get(), NUQPLMModelerEventActionType::ModifyGraphicProperties);
-}
-
-NUQBaseUnknown_var NUQPrdBasePGPSingleTarget::Entity() const {
-  const NUQBaseUnknown_var entity = entity_->GetComponent();
-  return entity && !entity->IsNull() ? entity : nullptr;
+      .LogPLMEvent(entity_->GetLiveComponent().Get(), NUQPLMModelerEventActionType::ModifyGraphicProperties);
 }

@@ -47,7 +47,7 @@ class NUQPrdBasePGPTarget::Inheritance {
   using Reader = HRESULT (NUQPrdInternalPGPTarget::*)(PGPPropertySet, NUQVisPropertiesValues&, PGPPropertySet&) const;
 
   bool IsPointedAt(const PrdSRRole& role) const {
-    return PLMLinkFacade::HasPointingLinksThroughRelationLastElementAndRole(object_.Get(), role);
+    return !PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(object_.Get(), role, /*limit=*/1).empty();
   }
 
   /// The suffixes of two or more elements.
@@ -80,10 +80,10 @@ class NUQPrdBasePGPTarget::Inheritance {
   }
 
   HRESULT ReadAncestor(std::size_t index, Reader read) {
-    const NUQPrdInternalPGPTarget* ancestor = target_.Ancestor(index);
+    const Holder ancestor = target_.Ancestor(index);
     if (!ancestor) return E_UNEXPECTED;
     PGPPropertySet found;
-    const HRESULT result = (ancestor->*read)(missing_, values_, found);
+    const HRESULT result = (*ancestor.*read)(missing_, values_, found);
     return Note(result, found);
   }
 
@@ -145,7 +145,7 @@ HRESULT NUQPrdBasePGPTarget::GetPersistedPGP(PGPPropertySet properties, NUQVisPr
 
 HRESULT NUQPrdBasePGPTarget::GetPersistedPGP(PGPPropertySet properties, NUQVisPropertiesValues& values,
                                              PGPPropertySet& retrieved) const {
-  const NUQPrdInternalPGPTarget* own = Impl();
+  const Holder own = Impl();
   return own ? own->GetPersistedPGP(properties, values, retrieved) : E_UNEXPECTED;
 }
 
@@ -154,7 +154,7 @@ HRESULT NUQPrdBasePGPTarget::GetAllPersistedPGP(NUQVisPropertiesValues& values) 
 }
 
 HRESULT NUQPrdBasePGPTarget::SetPersistedPGP(PGPPropertySet properties, const NUQVisPropertiesValues& values) {
-  NUQPrdInternalPGPTarget* own = Impl();
+  const Holder own = Impl();
   return own ? own->SetPersistedPGP(properties, values) : E_UNEXPECTED;
 }
 
@@ -163,7 +163,7 @@ HRESULT NUQPrdBasePGPTarget::SetAllPersistedPGP(const NUQVisPropertiesValues& va
 }
 
 HRESULT NUQPrdBasePGPTarget::RemovePersistedPGP(PGPPropertySet properties) {
-  NUQPrdInternalPGPTarget* own = Impl();
+  const Holder own = Impl();
   return own ? own->RemovePersistedPGP(properties) : E_UNEXPECTED;
 }
 
@@ -192,7 +192,7 @@ HRESULT NUQPrdBasePGPTarget::GetAllInheritedPGPForCCP(NUQVisPropertiesValues& va
   return S_OK;
 }
 
-NUQPrdInternalPGPTarget* NUQPrdBasePGPTarget::Ancestor(std::size_t index) const {
+NUQPrdBasePGPTarget::Holder NUQPrdBasePGPTarget::Ancestor(std::size_t index) const {
   if (ancestors_.empty()) return nullptr;
   NUQOmxAssert(index < ancestors_.size(), "idx < size");
 
@@ -202,7 +202,7 @@ NUQPrdInternalPGPTarget* NUQPrdBasePGPTarget::Ancestor(std::size_t index) const 
     ComputeAncestor(index);
     if (followsReference) descriptor_.SaveLastInstanceRef();
   }
-  return ancestors_.empty() ? nullptr : ancestors_[index].get();
+  return ancestors_.empty() ? nullptr : ancestors_[index];
 }
 
 void NUQPrdBasePGPTarget::ComputeAncestor(std::size_t index) const {
@@ -226,5 +226,7 @@ std::unique_ptr<NUQPrdInternalPGPTarget> NUQPrdBasePGPTarget::_ComputeAncestor(s
     return repInstance ? Single::Make(repInstance.Get()) : Single::Make(descriptor_.LastInstance().Get());
   }
   Path suffix;
-  return FAILED(descriptor_.GetPseudoSubOccPath(suffix, index)) ? nullptr : NUQPrdBasePGPOcc::Make(std::move(suffix));
+  return FAILED(descriptor_.GetPseudoSubOccPath(suffix, index))
+             ? nullptr
+             : NUQPrdBasePGPOcc::_TryMakePGPPseudoOcc(std::move(suffix));
 }

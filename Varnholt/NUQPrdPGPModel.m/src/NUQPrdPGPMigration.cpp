@@ -14,7 +14,7 @@ std::unique_ptr<NUQPrdInternalPGPTarget> HolderOf(const NUQOmxList<NUQBaseUnknow
     NUQFatalErrorSimple("size > 0");
     return nullptr;
   }
-  if (overload.Size() > 1) return NUQPrdBasePGPOcc::Make(overload);
+  if (overload.Size() > 1) return NUQPrdBasePGPOcc::_TryMakePGPPseudoOcc(overload);
 
   using Single = NUQPrdBasePGPSingleTarget;
   if (const NUQIPrdRepInstance_var repInstance = overload.First()) return Single::Make(repInstance.Get());

@@ -56,7 +56,7 @@ HRESULT Decode(Property property, const NUQOmxAny& stored, NUQVisPropertiesValue
       return S_OK;
     case Property::Pick:
       if (!stored.TryGet(flag)) return E_FAIL;
-      values.SetPickAttr(flag ? NUQNoPickAttr : NUQPickAttr);
+      values.SetPick(flag ? NUQNoPickAttr : NUQPickAttr);
       return S_OK;
     default:
       if (!stored.TryGet(number)) return E_FAIL;

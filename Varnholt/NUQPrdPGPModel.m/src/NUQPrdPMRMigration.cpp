@@ -1,8 +1,8 @@
 #include "NUQPrdPMRMigration.h"
 
 #include "NUQPrdAttributesServices.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPGPConstants.h"
-#include "NUQPrdPMRInternals.h"
 #include "NUQPrdSRPathServices.h"
 
 namespace PMR::internals {
@@ -31,7 +31,7 @@ HRESULT AddOverloadForMigration_unsafe(const NUQOmxList<NUQIPLMComponent>& path,
 
 HRESULT AddRepositionabilityForMigration_unsafe(const NUQOmxList<NUQIPLMComponent>& path) {
   if (path.IsEmpty()) return E_INVALIDARG;
-  const NUQIPLMProducts_var father = FatherOf(path.First());
+  const NUQNavReferenceSR father = FatherOf(path.First());
   if (!father) return E_FAIL;
   const PLMLinkFacade relation = NUQPrdSRServices::GetOrCreateSR(
       father.Get(), path, NUQPrdPGPConstants::SR_ON_REF_PMR_ROLE, NUQPrdPGPConstants::SR_ON_REF_PMR_PATH);

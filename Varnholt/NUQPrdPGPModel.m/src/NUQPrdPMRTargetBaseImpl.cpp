@@ -6,6 +6,7 @@
 #include "NUQIRepositionableFactory.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdAttributesServices.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdPMRInternals.h"
 #include "NUQPrdRefuse.h"
@@ -13,7 +14,6 @@
 #include "NUQRegistration.h"
 
 using PMR::internals::AreAllSuffixesRepositionable;
-using PMR::internals::FatherOf;
 using PMR::internals::GetRepositionabilityChainSize;
 
 NUQ_DEFINE_PLAIN(NUQPrdPMRInstTarget, "NUQNull");
@@ -118,8 +118,9 @@ HRESULT NUQPrdPMRTargetBaseImpl::TryGetLongestPMRRepositioned(NUQMathTransformat
     const std::vector<PLMLinkFacade> relations = PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(
         path[pointed - 1], NUQPrdPGPConstants::SR_ON_INST_PMR_ROLE, path.From(pointed));
     if (relations.empty()) continue;
-    if (relations.size() > 1)
+    if (relations.size() > 1) {
       NUQOmxReportAssertion("Corrupted data, at least 2 identical PMR SR path + owner were found!!");
+    }
 
     NUQ_RETURN_IF_FAILED(NUQPrdAttributesServices::ReadPMRMatrix(relations.front(), position));
     found = true;
@@ -144,18 +145,14 @@ HRESULT NUQPrdPMRTargetBaseImpl::UnsetRepositionable() {
   return relation ? BreakAndAnnounce(*relation) : S_OK;
 }
 
-HRESULT NUQPrdPMRTargetBaseImpl::CanBeRepositionable(bool& canBe) const {
-  canBe = false;
-  return IsAncestorRepositionable(canBe);
-}
+HRESULT NUQPrdPMRTargetBaseImpl::CanBeRepositionable(bool& canBe) const { return CanBeOverloaded(canBe); }
 
 HRESULT NUQPrdPMRTargetBaseImpl::TryGetLongestMovableOcc_FixedContext(std::size_t& length) const {
   if (_POFI.size() < 2) {
     length = 0;
     return S_OK;
   }
-  NUQNavReferenceSR reference;
-  NUQIPLMNavInstance_var(_POFI.First())->GetReferenceInstanceOf(reference.Out());
+  const NUQNavReferenceSR reference = ReferenceOf(_POFI.First());
   if (!reference) return E_FAIL;
   bool grantsAny = false;
   NUQ_RETURN_IF_FAILED(
@@ -194,9 +191,14 @@ HRESULT NUQPrdPMRTargetBaseImpl::CheckAncestorIsNotOldPMRRepositionable() const 
 }
 
 HRESULT NUQPrdPMRTargetBaseImpl::CheckAncestorIsRepositionable() const {
-  bool isRepositionable = false;
-  NUQ_RETURN_IF_FAILED(IsAncestorRepositionable(isRepositionable));
-  return isRepositionable ? S_OK : E_FAIL;
+  bool canBe = false;
+  NUQ_RETURN_IF_FAILED(CanBeOverloaded(canBe));
+  return canBe ? S_OK : E_FAIL;
+}
+
+HRESULT NUQPrdPMRTargetBaseImpl::CanBeOverloaded(bool& canBe) const {
+  canBe = false;
+  return IsAncestorRepositionable(canBe);
 }
 
 HRESULT NUQPrdPMRTargetBaseImpl::IsAncestorRepositionable(bool& isRepositionable) const {
@@ -225,7 +227,7 @@ HRESULT NUQPrdPMRTargetBaseImpl::TryFindPMRSROnFirstInst(std::unique_ptr<PLMLink
 }
 
 HRESULT NUQPrdPMRTargetBaseImpl::TryFindPMRSROnFatherRef(std::unique_ptr<PLMLinkFacade>& relation) const {
-  const NUQIPLMProducts_var father = FatherOf(_POFI.First());
+  const NUQNavReferenceSR father = FatherOf(_POFI.First());
   if (!father) return E_FAIL;
   return NUQPrdSRServices::FindSR(father.Get(), _POFI, NUQPrdPGPConstants::SR_ON_REF_PMR_ROLE, relation);
 }
@@ -243,7 +245,7 @@ PLMLinkFacade NUQPrdPMRTargetBaseImpl::GetOrCreatePMRSROnFirstInst(bool& isNew) 
 }
 
 PLMLinkFacade NUQPrdPMRTargetBaseImpl::GetOrCreatePMRSROnFatherRef() {
-  const NUQIPLMProducts_var father = FatherOf(_POFI.First());
+  const NUQNavReferenceSR father = FatherOf(_POFI.First());
   if (!father) {
     NUQFatalErrorSimple("spRef");
     return {};

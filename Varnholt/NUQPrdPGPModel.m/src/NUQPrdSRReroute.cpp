@@ -1,7 +1,6 @@
 #include "NUQIPC2Component.h"
-#include "NUQIPLMNavInstance.h"
-#include "NUQIPLMNavReference.h"
 #include "NUQNameMap.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdSRServices.h"
 #include "NUQWalk.h"
 #include "PLMFLPRerouteServices.h"
@@ -76,9 +75,8 @@ class Counterparts {
 HRESULT NUQPrdSRServices::RerouteSRsDuringReplace(const NUQOmxSR<NUQIPLMNavInstance>& instance,
                                                   const NUQOmxSR<NUQIPLMNavReference>& oldReference,
                                                   const PrdSRRole& role) {
-  if (!instance || !oldReference) return E_INVALIDARG;
-  NUQOmxSR<NUQIPLMNavReference> newReference;
-  if (FAILED(instance->GetReferenceInstanceOf(newReference.Out())) || !newReference) return E_INVALIDARG;
+  const NUQNavReferenceSR newReference = ReferenceOf(instance);
+  if (!oldReference || !newReference) return E_INVALIDARG;
   if (!AreTwoVersions(oldReference, newReference)) return E_UNEXPECTED;
 
   const std::vector<PLMLinkFacade> relations = PLMLinkFacade::GetLinksForSourceAndRole(instance.Get(), role);

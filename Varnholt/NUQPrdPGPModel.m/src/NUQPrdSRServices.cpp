@@ -3,13 +3,12 @@
 #include "NUQDiagnostics.h"
 #include "NUQILinkableObject.h"
 #include "NUQIOmbVirtualObject.h"
-#include "NUQIPLMNavInstance.h"
-#include "NUQIPLMNavReference.h"
 #include "NUQIPrdRepInstance.h"
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreCnxCollectionMgr.h"
 #include "NUQPLMCommonPrivateEventServices.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdSRPathServices.h"
 
@@ -26,7 +25,7 @@ HRESULT Designate(const NUQILinkableObject_var& pointed, NUQOmbDesignation& desi
   }
 
   const NUQIPLMComponent_var component = pointed;
-  if (NUQOmxSR<NUQIPLMNavInstance>(component)) {
+  if (AsNavInstance(component)) {
     designation.components.Append(component);
   } else if (NUQIPrdRepInstance_var(component)) {
     designation.repInstance = component;
@@ -40,9 +39,8 @@ HRESULT Designate(const NUQILinkableObject_var& pointed, NUQOmbDesignation& desi
 enum class Grant { NoFather, None, Granted, Duplicated };
 
 Grant GrantOf(NUQObjectSpan suffix) {
-  const NUQOmxSR<NUQIPLMNavInstance> first(suffix[0]);
-  NUQOmxSR<NUQIPLMNavReference> father;
-  if (!first || FAILED(first->GetFather(father.Out())) || !father) return Grant::NoFather;
+  const NUQNavReferenceSR father = FatherOf(suffix[0]);
+  if (!father) return Grant::NoFather;
 
   const std::size_t count =
       PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(father.Get(), NUQPrdPGPConstants::SR_ON_REF_PMR_ROLE, suffix)
@@ -179,12 +177,12 @@ HRESULT PMR::RemoveAllSRsOnRef(NUQBaseUnknown& reference) {
 }
 
 HRESULT PMR::ScopesAnyNewPMRPosition(const NUQBaseUnknown& instance, bool& scopesAny) {
-  if (!NUQOmxSR<NUQIPLMNavInstance>(&instance)) return E_FAIL;
+  if (!AsNavInstance(&instance)) return E_FAIL;
   return HasAnySemanticRelation(instance, NUQPrdPGPConstants::SR_ON_INST_PMR_PATH, scopesAny);
 }
 
 HRESULT PMR::ScopesAnyNewPMRRepositionability(const NUQBaseUnknown& reference, bool& scopesAny) {
-  if (!NUQOmxSR<NUQIPLMNavReference>(&reference)) return E_FAIL;
+  if (!AsNavReference(&reference)) return E_FAIL;
   return HasAnySemanticRelation(reference, NUQPrdPGPConstants::SR_ON_REF_PMR_PATH, scopesAny);
 }
 

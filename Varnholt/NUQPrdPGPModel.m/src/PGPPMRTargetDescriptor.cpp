@@ -1,6 +1,7 @@
 #include "PGPPMRTargetDescriptor.h"
 
 #include "NUQDiagnostics.h"
+#include "NUQPrdNavigationSteps.h"
 
 namespace {
 
@@ -8,10 +9,8 @@ NUQOmxSR<NUQSysWeakRef> WeakRefOn(const NUQBaseUnknown* object) {
   return object ? object->GetComponentWeakRef() : nullptr;
 }
 
-/// Null for an object that is gone, deleted or unloaded.
 NUQOmxSR<NUQBaseUnknown> Resolve(const NUQOmxSR<NUQSysWeakRef>& weak) {
-  const NUQBaseUnknown_var object = weak ? weak->GetComponent() : nullptr;
-  return object && !object->IsNull() ? object : nullptr;
+  return weak ? weak->GetLiveComponent() : nullptr;
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ PGPPMRTargetKind PGPPMRTargetDescriptor::ComputeTargetKind(const NUQOmxList<NUQB
   NUQOmxAssert(!path.Contains(nullptr), "no element of the path is null");
   if (target) {
     NUQOmxAssert(path.IsEmpty() && !repInstance, "size == 0 && !ipRepInst");
-    NUQOmxAssert(NUQOmxSR<NUQIPLMNavReference>(target) != nullptr, "the target is a reference");
+    NUQOmxAssert(AsNavReference(target) != nullptr, "the target is a reference");
     return Reference;
   }
   if (repInstance) return path.IsEmpty() ? RepInstance : RepOccurrence;
@@ -44,14 +43,10 @@ NUQOmxSR<NUQBaseUnknown> PGPPMRTargetDescriptor::POFIElem(std::size_t index) con
 }
 
 NUQOmxSR<NUQIPLMNavInstance> PGPPMRTargetDescriptor::LastInstance() const {
-  return NUQOmxSR<NUQIPLMNavInstance>(path_.empty() ? nullptr : Resolve(path_.back()));
+  return path_.empty() ? nullptr : AsNavInstance(Resolve(path_.back()));
 }
 
-NUQOmxSR<NUQIPLMNavReference> PGPPMRTargetDescriptor::LastInstanceRef() const {
-  const NUQOmxSR<NUQIPLMNavInstance> instance = LastInstance();
-  NUQOmxSR<NUQIPLMNavReference> reference;
-  return instance && SUCCEEDED(instance->GetReferenceInstanceOf(reference.Out())) ? reference : nullptr;
-}
+NUQOmxSR<NUQIPLMNavReference> PGPPMRTargetDescriptor::LastInstanceRef() const { return ReferenceOf(LastInstance()); }
 
 bool PGPPMRTargetDescriptor::IsValidLastInstanceRef() const {
   const NUQOmxSR<NUQBaseUnknown> saved = Resolve(savedLastInstanceRef_);
@@ -60,9 +55,7 @@ bool PGPPMRTargetDescriptor::IsValidLastInstanceRef() const {
 
 void PGPPMRTargetDescriptor::SaveLastInstanceRef() const { savedLastInstanceRef_ = WeakRefOn(LastInstanceRef().Get()); }
 
-NUQOmxSR<NUQIPLMNavReference> PGPPMRTargetDescriptor::Ref() const {
-  return NUQOmxSR<NUQIPLMNavReference>(Resolve(reference_));
-}
+NUQOmxSR<NUQIPLMNavReference> PGPPMRTargetDescriptor::Ref() const { return AsNavReference(Resolve(reference_)); }
 
 HRESULT PGPPMRTargetDescriptor::GetPseudoSubOccPath(NUQOmxList<NUQBaseUnknown>& path, std::size_t depth) const {
   const std::size_t fullSize = PseudoOccSize();

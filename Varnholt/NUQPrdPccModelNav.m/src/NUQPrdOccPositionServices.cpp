@@ -6,6 +6,7 @@
 #include "NUQIPLMRepositionableDefinition.h"
 #include "NUQIRepositionableFactory.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
 #include "NUQPrdPGPConstants.h"
 
@@ -138,10 +139,7 @@ HRESULT donotuse::GetDescriptionOfMovableObject(const NUQListValNUQBaseUnknown_v
   bool hasSubPaths = false;
   NUQIPLMRepositionableDefinition_var definition;
   if (path.Size() > 1) {
-    const NUQIPLMNavInstance_var first = path.First();
-    NUQNavReferenceSR reference;
-    if (first) first->GetReferenceInstanceOf(reference.Out());
-    definition = reference;
+    definition = ReferenceOf(path.First());
     if (!definition || FAILED(definition->HasMovableSubPaths(hasSubPaths))) return E_INVALIDARG;
   }
   description = {path.begin(), path.begin() + 1 + (hasSubPaths ? LongestFollowedSubPath(path, *definition) : 0)};

@@ -7,6 +7,7 @@
 #include "NUQIRepositionableFactory.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQPrdInternalFlags.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
 #include "NUQPrdRefuse.h"
 #include "NUQRegistration.h"
@@ -63,8 +64,7 @@ HRESULT GetOldModelDepth(const Path& path, End end, std::uint64_t& depth) {
 
   const NUQIPLMNavInstance_var instance = end == End::Top ? path.First() : path.Last();
   if (!instance) return E_INVALIDARG;
-  NUQNavReferenceSR reference;
-  instance->GetReferenceInstanceOf(reference.Out());
+  const NUQNavReferenceSR reference = ReferenceOf(instance);
   if (!reference) return E_FAIL;
   bool isFlexible = false;
   NUQ_RETURN_IF_FAILED(factory->IsFlexibleReference(reference.Get(), isFlexible));

@@ -17,11 +17,19 @@ std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceAndRole(const NUQBase
   return collection ? collection->All() : std::vector<PLMLinkFacade>();
 }
 
-bool PLMLinkFacade::HasPointingLinksThroughRelationLastElementAndRole(const NUQBaseUnknown* object,
-                                                                      std::string_view role) {
+std::vector<PLMLinkFacade> PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(
+    const NUQBaseUnknown* object, std::string_view role, std::size_t limit) {
   const NUQEntity* entity = NUQEntity::Loaded(object);
   const NUQRelationKind* kind = NUQRelationKind::OfRole(role);
-  return entity && kind && NUQPointingRelations::EndingAt(*entity, *kind);
+  const auto* relations = entity && kind ? NUQPointingRelations::EndingAt(*entity, *kind) : nullptr;
+  if (!relations) return {};
+
+  std::vector<PLMLinkFacade> links;
+  for (const NUQSemanticRelation* relation : *relations) {
+    if (links.size() == limit) break;
+    links.push_back(relation->collection->FacadeOf(*relation));
+  }
+  return links;
 }
 
 bool PLMLinkFacade::IsNull() const { return !relation_ || !relation_->collection; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,11 @@ class PLMLinkFacade {
                                                                        std::string_view role, NUQObjectSpan path);
   /// All the owner's relations of the role, oldest first.
   static std::vector<PLMLinkFacade> GetLinksForSourceAndRole(const NUQBaseUnknown* owner, std::string_view role);
-  /// Whether a relation of the role, whoever owns it, points at a path that ends with the object. One hash look-up.
-  static bool HasPointingLinksThroughRelationLastElementAndRole(const NUQBaseUnknown* object, std::string_view role);
+  /// Up to `limit` of the relations of the role, whoever owns them, that point at a path that ends with the object. It
+  /// costs as much as it answers.
+  static std::vector<PLMLinkFacade> GetPointingLinksThroughRelationLastElementAndRole(const NUQBaseUnknown* object,
+                                                                                      std::string_view role,
+                                                                                      std::size_t limit = SIZE_MAX);
 
   bool IsNull() const;
   explicit operator bool() const { return !IsNull(); }

@@ -60,7 +60,7 @@ std::vector<PLMLinkFacade> NUQRelationCollection::All() const {
 std::vector<PLMLinkFacade> NUQRelationCollection::PointingAt(NUQObjectSpan path) const {
   std::vector<PLMLinkFacade> links;
   for (auto [entry, end] = byPath_.equal_range(HashOf(path)); entry != end; ++entry) {
-    if (Identifies(entry->second->path, path)) links.emplace_back(slots_[entry->second->slot]);
+    if (Identifies(entry->second->path, path)) links.push_back(FacadeOf(*entry->second));
   }
   std::sort(links.begin(), links.end(), [](const PLMLinkFacade& left, const PLMLinkFacade& right) {
     return NUQSemanticRelation::IsOlder(left.GetRelation(), right.GetRelation());

@@ -22,6 +22,7 @@ class NUQRelationCollection {
   int Size() const { return static_cast<int>(byPath_.size()); }
   /// Counts from 1; the empty facade for a bad position.
   PLMLinkFacade At(int position);
+  PLMLinkFacade FacadeOf(const NUQSemanticRelation& relation) const { return PLMLinkFacade(slots_[relation.slot]); }
   /// Both answer the oldest first.
   std::vector<PLMLinkFacade> All() const;
   std::vector<PLMLinkFacade> PointingAt(NUQObjectSpan path) const;

@@ -31,7 +31,7 @@ class NUQVisPropertiesValues {
   void SetWidthOctet(std::uint8_t width) { SetCode(Type::Width, width); }
   void SetInheritanceOctet(std::uint8_t inheritance) { SetCode(Type::Inheritance, inheritance); }
   void SetShowAttr(NUQShowAttribut show) { SetCode(Type::Show, show); }
-  void SetPickAttr(NUQPickAttribut pick) { SetCode(Type::Pick, pick); }
+  void SetPick(NUQPickAttribut pick) { SetCode(Type::Pick, pick); }
 
   HRESULT GetColor(NUQVisColor& color) const {
     int code = 0;
