@@ -43,8 +43,18 @@ HRESULT NUQMBPLMNavReferenceAdapter::ListChildren(NUQListPtrNUQIPLMNavEntity& ch
   static constexpr NUQPLMCoreType kNavigable[] = {Instance, RepInstance, Port};
   if (IsNull()) return E_FAIL;
   if (filter.empty()) filter = kNavigable;
-  for (const NUQPLMCoreType type : filter) AppendAll(NUQEntity::Of(this).Children(type), children);
+  for (const NUQPLMCoreType type : filter) {
+    if (type == RepInstance) {
+      ListChildrenRepInstances(children);
+    } else {
+      AppendAll(NUQEntity::Of(this).Children(type), children);
+    }
+  }
   return S_OK;
+}
+
+void NUQMBPLMNavReferenceAdapter::ListChildrenRepInstances(NUQListPtrNUQIPLMNavEntity& children) const {
+  AppendAll(NUQEntity::Of(this).Children(NUQPLMCoreType::RepInstance), children);
 }
 
 HRESULT NUQMBPLMNavReferenceAdapter::ListInstances(NUQListPtrNUQIPLMNavInstance& instances) const {

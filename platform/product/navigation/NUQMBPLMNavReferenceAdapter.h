@@ -11,4 +11,8 @@ class NUQMBPLMNavReferenceAdapter : public NUQModelerAdapter<NUQIPLMNavReference
   HRESULT ListInstances(NUQListPtrNUQIPLMNavInstance& instances) const override;
   HRESULT ListRelatedOccurrences(const NUQBaseUnknown* context,
                                  NUQListPtrNUQIPLMNavOccurrence& occurrences) const override;
+
+ protected:
+  /// The share of `ListChildren` that a modeler overrides to hide representations of its own.
+  virtual void ListChildrenRepInstances(NUQListPtrNUQIPLMNavEntity& children) const;
 };
