@@ -9,9 +9,12 @@
 #include "NUQHyxTypeServices.h"
 #include "NUQIMovable.h"
 #include "NUQIPLMIdentifierSet.h"
+#include "NUQIPLMPorts.h"
 #include "NUQIPLMPrdFactory.h"
 #include "NUQIPLMRepInstances.h"
+#include "NUQIPLOUnfold.h"
 #include "NUQIPrdDeformabilityTarget.h"
+#include "NUQIPrdLinkableObjectFactory.h"
 #include "NUQIPrdPGPTargetFactory.h"
 #include "NUQIPrdPMRTargetFactory.h"
 #include "NUQIPrdRepresentationFactory.h"
@@ -166,6 +169,26 @@ void ShowDeformation(const Bicycle& bicycle) {
             << NameOf(std::get<NUQIPC2Component_var>(source.value())) << '\n';
 }
 
+/// The wheel publishes its hub as "Axle". A link to that port needs to know nothing of the wheel's inside.
+void ShowPort(const Bicycle& bicycle) {
+  const auto places = NUQIPrdLinkableObjectFactory_var::Adopt(NUQGetPLOFactory());
+  NUQILinkableObject_var hub;
+  NUQIPLMPort_var axle;
+  Require(places->CreatePLOType1(NUQIPrdObject_var(bicycle.wheel).Get(), {bicycle.hubInWheel}, hub));
+  Require(NUQIPLMPorts_var(bicycle.wheel)->CreatePort(nullptr, "Axle", nullptr, hub, axle));
+
+  NUQILinkableObject_var frontAxle;
+  Require(places->CreatePLOType4(NUQIPrdObject_var(bicycle.root).Get(), {bicycle.frontWheel}, axle.Get(),
+                                 NUQIPLOInfoFactory::UpdateContract::TIC, frontAxle));
+  NUQIPrdObject_var occurrence;
+  NUQListValNUQIPrdObject_var path;
+  Require(NUQIPLOUnfold_var(frontAxle)->GetUnfoldedOccurrence(occurrence));
+  Require(places->GetPathOfFirstInstances(occurrence.Get(), path));
+  std::cout << "\nThe port Axle of the front wheel leads to the occurrence:\n  " << NameOf(bicycle.root);
+  for (const NUQIPrdObject_var& instance : path) std::cout << " > " << NameOf(instance);
+  std::cout << '\n';
+}
+
 void ShowRefusedEdit(const Bicycle& bicycle) {
   NUQBaseUnknown_var instance;
   const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
@@ -183,6 +206,7 @@ int main() try {
   ShowColoring(bicycle);
   ShowShape(bicycle);
   ShowDeformation(bicycle);
+  ShowPort(bicycle);
   ShowRefusedEdit(bicycle);
   return 0;
 } catch (const std::exception& error) {

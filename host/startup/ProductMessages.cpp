@@ -3,6 +3,7 @@
 #include "NUQMsgCatalog.h"
 #include "NUQOmbVOServices.h"
 #include "NUQProductErrorCatalog.h"
+#include "PLMFLPPublicationServices.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ constexpr NUQMessage kProductErrors[] = {
     {"ProductERR_1212", "The target does not belong to the given root."},
 
     // Ports
+    {"ProductERR_2302", "The reference already has a port named {1}. Choose another name, or remove that port first."},
 
     // Knowledge functions and controlled attributes
     {"ProductERR_815", "A representation that is about to be removed cannot be made mandatory."},
@@ -122,6 +124,12 @@ constexpr NUQMessage kProductErrors[] = {
     {"ProductERR_3104", "A product can only be deformed from a product that comes from the same CAD system."},
 };
 
+constexpr NUQMessage kPublicationErrors[] = {
+    {NUQPublicationError::kOtherRoot,
+     "A port can only publish a place that is reached from its own reference. Describe the place from there."},
+    {NUQPublicationError::kCircle, "A port cannot publish itself, neither directly nor through other ports."},
+};
+
 constexpr NUQMessage kTypeNames[] = {{"3DPart", "3D Part"}};
 
 constexpr NUQMessage kVirtualObjectErrors[] = {
@@ -138,6 +146,7 @@ constexpr NUQMessage kVirtualObjectErrors[] = {
 
 void VarnholtHost::RegisterProductMessages() {
   NUQMsgCatalog::Register(NUQProductErrorCatalog, kProductErrors);
+  NUQMsgCatalog::Register(NUQPublicationError::kCatalog, kPublicationErrors);
   NUQMsgCatalog::Register("NUQPLMNewAddedTypes", kTypeNames);
   NUQMsgCatalog::Register(NUQVOCheckError::kCatalog, kVirtualObjectErrors);
 }

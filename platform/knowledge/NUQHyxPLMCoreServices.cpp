@@ -22,6 +22,15 @@ HRESULT Create(const NUQPLMType* type, NUQBaseUnknown* father, NUQBaseUnknown* t
   return transaction ? transaction->CreateEntity(*type, father, target, entity) : E_FAIL;
 }
 
+HRESULT Transfer(const NUQIInstance_var& object, const NUQIInstance_var& proxy, std::string_view spared = {}) {
+  const NUQIInstanceModifiedAttributes_var modified = proxy;
+  if (!object || !modified) return E_INVALIDARG;
+  for (const NUQUnicodeString& name : modified->ListModifiedAttributes()) {
+    if (name != spared) NUQ_RETURN_IF_FAILED(object->InitializeValue(name, proxy->GetValue(name)));
+  }
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT NUQHyxPLMCoreServices::CreateReferenceFromType(const NUQIType_var& type, NUQModelerKey, NUQEntitySR& reference,
@@ -102,12 +111,7 @@ HRESULT NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(const NUQIT
 
 HRESULT NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(const NUQIInstance_var& object,
                                                                    const NUQIInstance_var& proxy) {
-  const NUQIInstanceModifiedAttributes_var modified = proxy;
-  if (!object || !modified) return E_INVALIDARG;
-  for (const NUQUnicodeString& name : modified->ListModifiedAttributes()) {
-    NUQ_RETURN_IF_FAILED(object->InitializeValue(name, proxy->GetValue(name)));
-  }
-  return S_OK;
+  return Transfer(object, proxy);
 }
 
 HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogicOnObject(const NUQIInstance_var& object,
@@ -118,6 +122,16 @@ HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogicOnObject(co
   NUQIInstance_var source = proxy;
   if (!source) NUQ_RETURN_IF_FAILED(InitializeAttributesWithBusinessLogic(type, environment, source, occasion));
   return TransferAttributesFromProxyToObject(object, source);
+}
+
+HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogic(const NUQPLMClientCoreAttrMgr& port,
+                                                                      const NUQIType_var& type,
+                                                                      const NUQIAdpEnvironment* environment,
+                                                                      const NUQIInstance_var& proxy,
+                                                                      const NUQBRExtraParameters* occasion) {
+  NUQIInstance_var source = proxy;
+  if (!source) NUQ_RETURN_IF_FAILED(InitializeAttributesWithBusinessLogic(type, environment, source, occasion));
+  return Transfer(port.GetEntity(), source, NUQAttr::kFunctionalName);
 }
 
 HRESULT NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(const NUQIInstance_var& proxy, NUQModelerKey key,

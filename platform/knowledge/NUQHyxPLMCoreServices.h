@@ -4,7 +4,7 @@
 #include "NUQIAdpEnvironment.h"
 #include "NUQIHyxObject.h"
 #include "NUQIInstance.h"
-#include "NUQIPLMClientCoreEntity.h"
+#include "NUQPLMClientCoreAttrMgr.h"
 
 /// Creates entities from knowledge types and gives them their first values.
 ///
@@ -23,6 +23,11 @@ struct NUQHyxPLMCoreServices {
                                                                   NUQEntitySR& representation);
   static HRESULT CreatePortFromType(const NUQIType_var& type, NUQModelerKey key, NUQBaseUnknown* owner,
                                     NUQEntitySR& port);
+  /// The client core keeps the ports of a representation reference like those of a product.
+  static HRESULT CreatePortOnRepFromType(const NUQIType_var& type, NUQModelerKey key, NUQBaseUnknown* owner,
+                                         NUQEntitySR& port) {
+    return CreatePortFromType(type, key, owner, port);
+  }
   static HRESULT CreateBusinessObjectFromType(const NUQIType_var& type, NUQModelerKey key, NUQEntitySR& object);
   /// A business object that goes with its composer, from which a relation of `relationType` leads to it.
   static HRESULT CreateComposedBusinessObjectFromType(NUQBaseUnknown* composer, const NUQIType_var& type,
@@ -48,6 +53,11 @@ struct NUQHyxPLMCoreServices {
                                                                 const NUQIAdpEnvironment* environment,
                                                                 const NUQIInstance_var& proxy,
                                                                 const NUQBRExtraParameters* occasion);
+  /// The same for a port, which keeps the "V_FunctionalName" that it was created with.
+  static HRESULT FillAttributesFromProxyOrBusinessLogic(const NUQPLMClientCoreAttrMgr& port, const NUQIType_var& type,
+                                                        const NUQIAdpEnvironment* environment,
+                                                        const NUQIInstance_var& proxy,
+                                                        const NUQBRExtraParameters* occasion);
 };
 
 using NUQHyxPLMNavServices = NUQHyxPLMCoreServices;

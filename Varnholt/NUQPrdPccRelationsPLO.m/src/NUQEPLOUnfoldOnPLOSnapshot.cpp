@@ -1,20 +1,37 @@
 #include "NUQIModeler3DMMServices.h"
 #include "NUQIOmbLink.h"
+#include "NUQInstantiateComponent.h"
 #include "NUQPLOSnapshot.h"
 #include "NUQPLOUnfoldAdapter.h"
 #include "NUQPrdFailFatally.h"
-#include "NUQPrdPLOPaths.h"
 #include "NUQPrdPLOPrivateServices.h"
+#include "NUQPrdPublishedObject.h"
 #include "NUQRegistration.h"
 
-/// Unfolds a snapshot.
+namespace {
+
+using Snapshot = NUQHandle<NUQPLOSnapshot>;
+
+const NUQOmbDesignation& PlaceOf(const Snapshot& snapshot) { return snapshot->GetDescriptor().GetDesignation(); }
+
+/// The snapshot that the target publishes, or null.
+Snapshot Following(const Snapshot& snapshot) { return NUQPrdPublishedObject(PlaceOf(snapshot).target); }
+
+}  // namespace
+
+/// Unfolds a snapshot. A chain of ports can be as long as the structure is deep, so it is followed in a loop.
 class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
   NUQ_DECLARE_CLASS;
 
  public:
   HRESULT GetUnfoldedPathOfFirstInstances(NUQListValNUQIPrdObject_var& path) override {
-    path = NUQPrdInstancesOf(Place().components);
-    if (const NUQIPLOUnfold_var further = Place().target) {
+    path.RemoveAll();
+    Snapshot last;
+    for (Snapshot next = this; next; next = Following(last)) {
+      last = next;
+      path.AppendAll(PlaceOf(last).components);
+    }
+    if (const NUQIPLOUnfold_var further = PlaceOf(last).target) {
       NUQListValNUQIPrdObject_var rest;
       further->GetUnfoldedPathOfFirstInstances(rest);
       path.AppendAll(rest);
@@ -37,23 +54,23 @@ class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
   }
 
   HRESULT GetUnfoldedRoot(NUQIPrdObject_var& root) override {
-    root = Place().Root();
+    root = PlaceOf(this).Root();
     return root ? S_OK : E_FAIL;
   }
 
   HRESULT GetUnfoldedRepInstance(NUQIPrdRepInstance_var& repInstance) override {
-    if (Place().repInstance) return Mediator()->GetRepInstance(repInstance);
-    if (!Place().target) return E_FAIL;
-    if (const NUQIPLOUnfold_var further = Place().target)
-      NUQ_RETURN_IF_FAILED(further->GetUnfoldedRepInstance(repInstance));
+    Snapshot last;
+    for (Snapshot next = this; next; next = Following(last)) {
+      last = next;
+      if (PlaceOf(last).repInstance) return NUQIPrdLinkableObjectMediator_var(last)->GetRepInstance(repInstance);
+    }
+    if (!PlaceOf(last).target) return E_FAIL;
+    const NUQIPLOUnfold_var further = PlaceOf(last).target;
+    if (further) NUQ_RETURN_IF_FAILED(further->GetUnfoldedRepInstance(repInstance));
     return S_OK;
   }
 
  private:
-  const NUQOmbDesignation& Place() const {
-    return static_cast<const NUQPLOSnapshot*>(GetImpl())->GetDescriptor().GetDesignation();
-  }
-
   HRESULT FollowLink(NUQILinkableObject_var& object) const {
     NUQOmxSR<NUQOmbULRForPLO> record;
     NUQBaseUnknown_var target;

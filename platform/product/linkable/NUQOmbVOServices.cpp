@@ -9,9 +9,9 @@ namespace {
 
 using namespace NUQVOCheckError;
 
-HRESULT Refuse(std::string_view messageId, NUQSourceLocation where = NUQSourceLocation::current()) {
-  return NUQError::GetReturn(NUQReturnKind::Failure, std::make_shared<NUQInputError>(messageId, kCatalog), where);
-}
+/// The id of an error, or `kNone`.
+using Fault = std::string_view;
+constexpr Fault kNone;
 
 /// Null for anything but a loaded entity of the core type.
 const NUQEntity* LoadedAs(NUQPLMCoreType type, const NUQBaseUnknown* object) {
@@ -20,36 +20,47 @@ const NUQEntity* LoadedAs(NUQPLMCoreType type, const NUQBaseUnknown* object) {
 }
 
 /// `above` is the last instance or the representation instance of the place, if it has one.
-HRESULT CheckTarget(const NUQEntity* above, NUQBaseUnknown_var target) {
+Fault FaultOfTarget(const NUQEntity* above, NUQBaseUnknown_var target) {
   if (const NUQHandle<NUQOmbULRForPLO> record = target) record->GetResultTarget(target);
-  if (!target || target->IsNull()) return Refuse(kTargetDeleted);
+  if (!target || target->IsNull()) return kTargetDeleted;
 
   const NUQIPLMComponent_var holder = NUQOmbDesignation{.target = target}.HolderOfTarget();
   const bool isInPlace = holder && (!above || holder == above->Target());
-  if (LoadedAs(NUQPLMCoreType::RepInstance, above)) return isInPlace ? S_OK : Refuse(kTargetOutsideRepresentation);
-  if (LoadedAs(NUQPLMCoreType::Port, target.Get())) return isInPlace ? S_OK : Refuse(kPortElsewhere);
-  if (LoadedAs(NUQPLMCoreType::Connection, target.Get())) return isInPlace ? S_OK : Refuse(kConnectionElsewhere);
+  if (LoadedAs(NUQPLMCoreType::RepInstance, above)) return isInPlace ? kNone : kTargetOutsideRepresentation;
+  if (LoadedAs(NUQPLMCoreType::Port, target.Get())) return isInPlace ? kNone : kPortElsewhere;
+  if (LoadedAs(NUQPLMCoreType::Connection, target.Get())) return isInPlace ? kNone : kConnectionElsewhere;
 
   const bool hasRoot =
       LoadedAs(NUQPLMCoreType::Reference, holder.Get()) || LoadedAs(NUQPLMCoreType::RepReference, holder.Get());
-  return hasRoot && !above ? S_OK : Refuse(kTargetWithoutRepInstance);
+  return hasRoot && !above ? kNone : kTargetWithoutRepInstance;
 }
 
-}  // namespace
-
-HRESULT NUQOmbVOServices::CheckValidity(const NUQListPtrNUQIPLMComponent& path, const NUQIPLMComponent* repInstance,
-                                        const NUQBaseUnknown* target) {
+Fault FaultOf(const NUQListPtrNUQIPLMComponent& path, const NUQIPLMComponent* repInstance,
+              const NUQBaseUnknown* target) {
   const NUQEntity* above = nullptr;
   const auto stepDownTo = [&above](NUQPLMCoreType type, const NUQBaseUnknown* object) {
     const NUQEntity* previous = std::exchange(above, LoadedAs(type, object));
     return above && (!previous || above->Father() == previous->Target());
   };
   for (const auto& instance : path) {
-    if (!stepDownTo(NUQPLMCoreType::Instance, instance.Get())) return Refuse(kNoChain);
+    if (!stepDownTo(NUQPLMCoreType::Instance, instance.Get())) return kNoChain;
   }
-  if (repInstance && !stepDownTo(NUQPLMCoreType::RepInstance, repInstance)) return Refuse(kRepInstanceElsewhere);
-  if (target) return CheckTarget(above, target);
-  return above ? S_OK : Refuse(kNoChain);
+  if (repInstance && !stepDownTo(NUQPLMCoreType::RepInstance, repInstance)) return kRepInstanceElsewhere;
+  if (target) return FaultOfTarget(above, target);
+  return above ? kNone : kNoChain;
+}
+
+}  // namespace
+
+HRESULT NUQOmbVOServices::CheckValidity(const NUQListPtrNUQIPLMComponent& path, const NUQIPLMComponent* repInstance,
+                                        const NUQBaseUnknown* target) {
+  const Fault fault = FaultOf(path, repInstance, target);
+  if (fault == kNone) return S_OK;
+  return NUQError::GetReturn(NUQReturnKind::Failure, std::make_shared<NUQInputError>(fault, kCatalog));
+}
+
+bool NUQOmbVOServices::IsValid(const NUQOmbDesignation& place) {
+  return FaultOf(place.components, place.repInstance.Get(), place.target.Get()) == kNone;
 }
 
 NUQILinkableObject_var NUQOmbVOServices::GetVOSnapshotFromVODesc(const PLMIOmbVirtualObjectDescriptor& descriptor) {

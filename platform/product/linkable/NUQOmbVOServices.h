@@ -22,6 +22,8 @@ namespace NUQOmbVOServices {
 /// something in a representation is a place by itself. A refusal leaves a `NUQVOCheckError` current.
 HRESULT CheckValidity(const NUQListPtrNUQIPLMComponent& path, const NUQIPLMComponent* repInstance,
                       const NUQBaseUnknown* target);
+/// The same question without an error.
+bool IsValid(const NUQOmbDesignation& place);
 
 /// A new snapshot, made by the modeler of the descriptor's root; null without one. Validity is not checked.
 NUQILinkableObject_var GetVOSnapshotFromVODesc(const PLMIOmbVirtualObjectDescriptor& descriptor);

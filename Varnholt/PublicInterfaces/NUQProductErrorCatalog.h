@@ -1,6 +1,0 @@
-#pragma once
-
-#include <string_view>
-
-/// The catalog of the module's errors, whose ids are "ProductERR_" and a number. The host supplies the texts.
-inline constexpr std::string_view NUQProductErrorCatalog = "NUQProductErrorCatalog";
