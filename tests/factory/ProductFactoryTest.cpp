@@ -201,6 +201,19 @@ TEST_F(ProductFactory, DeletesAHalfMadeReferenceOnlyInTheFormsWithoutParameters)
   EXPECT_FALSE(made);
 }
 
+TEST_F(ProductFactory, FailsWhenAListenerDeletesTheReferenceBeforeItIsAnnounced) {
+  const NUQSubscription deleter =
+      NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
+        if (event.action == Action::ModifyAttributes) TryDelete(event.objects.First());
+      });
+  for (const Form form : kForms) {
+    SCOPED_TRACE(static_cast<int>(form));
+    EXPECT_EQ(Create(form, {}), E_FAIL);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Creations(), 0);
+  }
+}
+
 TEST_F(ProductFactory, LogsToTheLevelsThatWereEnabledAtLoadAndStillAre) {
   IN_OWN_PROCESS("NUQPRDTRACE=model.info,model.error");
   using namespace nuqprdtrace::model;

@@ -32,9 +32,10 @@ constexpr std::string_view kFromProxy = "NUQPrdProductInternalFactory::InternalC
 /// The types whose references cannot be manufacturable.
 constexpr std::string_view kAbstractTypes[] = {NUQTypeName::kReferenceExtPos, NUQTypeName::kAxisSystemReference};
 
-/// In the order of the codes of `NUQScale`, which begin at 1.
-constexpr std::string_view kScaleNames[] = {"NormalScale", "LargeScale",      "ExtraLargeScale",
-                                            "SmallScale",  "ExtraSmallScale", "NanometricScale"};
+/// In the order of their names in `NUQAttrValue::kScales`.
+constexpr std::array kScalesBySize = {NUQScale::Nanometric, NUQScale::ExtraSmall, NUQScale::Small,
+                                      NUQScale::Normal,     NUQScale::Large,      NUQScale::ExtraLarge};
+static_assert(kScalesBySize.size() == NUQAttrValue::kScales.size());
 
 HRESULT CheckProductType(const NUQIType_var& type) {
   const NUQIType_var productType = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kReference);
@@ -86,9 +87,12 @@ HRESULT MakeDefaultScale(NUQIHyxParm_var& scale) {
   const NUQIType_var scales = NUQGlobalFunctions::GetTypeDictionary()->FindType(NUQTypeName::kScaleEnum);
   if (!scales || scales->Enumerators().IsEmpty()) return E_UNEXPECTED;
 
-  const int code = static_cast<int>(NUQGlobalFunctions2::GetScalesServices()->GetCurrentScale());
-  if (code < 1 || code > std::ssize(kScaleNames)) return S_OK;
-  scale = NUQHyxGlobalFunctions::GetVolatileFactory()->CreateEnumerated(scales, NUQAttr::kScale, kScaleNames[code - 1]);
+  const NUQScale current = NUQGlobalFunctions2::GetScalesServices()->GetCurrentScale();
+  const auto found = std::find(kScalesBySize.begin(), kScalesBySize.end(), current);
+  if (found == kScalesBySize.end()) return S_OK;
+
+  const std::string_view name = NUQAttrValue::kScales[static_cast<std::size_t>(found - kScalesBySize.begin())];
+  scale = NUQHyxGlobalFunctions::GetVolatileFactory()->CreateEnumerated(scales, NUQAttr::kScale, name);
   return S_OK;
 }
 
@@ -161,6 +165,8 @@ class EditedCreation {
     if (FAILED(ControlledAttributes::ValuateControlledList(entity.Get(), toValuate))) return E_FAIL;
     NUQ_RETURN_IF_FAILED(Attributes::ValuatePublicList(entity.Get(), public_));
 
+    // The writes are announced, and a listener may have deleted the entity.
+    if (entity->IsNull()) return E_FAIL;
     reference = entity;
     if (!reference) return E_FAIL;
     NUQPLMPrivateEventServices::LogProductEvent(reference, NUQPLMModelerEventActionType::Create);
@@ -286,10 +292,10 @@ HRESULT CreateFromProxy(const NUQIInstance_var& proxy, const Parameters& attribu
   return ControlledAttributes::ValuateControlledList(WithoutScales(attributes), view);
 }
 
-/// Announces the reference or, after a failure, deletes it.
+/// Announces the reference or, after a failure, deletes it. One that a listener has deleted meanwhile is a failure.
 HRESULT Conclude(std::string_view function, HRESULT result, NUQIPLMProducts_var& reference) {
   ForgetScaleAtInit();
-  if (SUCCEEDED(result) && reference) {
+  if (SUCCEEDED(result) && reference && !reference->IsNull()) {
     NUQPLMPrivateEventServices::LogProductEvent(reference, reference, NUQPLMModelerEventEntityType::Reference,
                                                 NUQPLMModelerEventActionType::Create, true);
   } else {
