@@ -11,8 +11,8 @@ class NUQIProviders : public NUQBaseUnknown {
   virtual HRESULT AddProvider(const IID& kind, NUQBaseUnknown* provider) = 0;
   /// E_FAIL when it is not registered.
   virtual HRESULT RemoveProvider(const IID& kind, NUQBaseUnknown* provider) = 0;
-  /// Points `*providers` at the list, in the order of registration; it is not the caller's, and holds until the next
-  /// change. E_FAIL when there are none, or `providers` is null.
+  /// Points `*providers` at the list, in the order of registration; it is not the caller's, and lives as long as
+  /// the document. E_FAIL when there are none, or `providers` is null.
   virtual HRESULT ListProviders(const IID& kind, const NUQListPtrNUQBaseUnknown** providers) = 0;
 };
 

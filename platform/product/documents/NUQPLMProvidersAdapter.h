@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "NUQIProviders.h"
 
 /// Keeps the providers itself.
@@ -12,5 +14,6 @@ class NUQPLMProvidersAdapter : public NUQIProviders {
  private:
   NUQListPtrNUQBaseUnknown* Find(const IID& kind);
 
-  std::vector<std::pair<IID, NUQListPtrNUQBaseUnknown>> providersByKind_;
+  /// Callers point at these lists, so a new kind must not move them.
+  std::list<std::pair<IID, NUQListPtrNUQBaseUnknown>> providersByKind_;
 };
