@@ -121,4 +121,9 @@ TEST_F(KnowledgeView, KeepsTheChosenOrderOfChildrenAndPutsNewOnesLast) {
   NUQListPtrNUQIPLMComponent children;
   EXPECT_EQ(order->GetChildrenInPersistedOrder(children), S_OK);
   EXPECT_THAT(NamesOf(children), ElementsAre("c", "a", "d"));
+
+  children.RemoveAll();
+  EXPECT_EQ(order->PersistChildrenOrder({}), S_OK);
+  EXPECT_EQ(order->GetChildrenInPersistedOrder(children), S_OK);
+  EXPECT_THAT(NamesOf(children), ElementsAre("a", "c", "d"));
 }

@@ -1,15 +1,12 @@
 #include "PLMFLPReorderPersistentAdapter.h"
 
-#include "NUQHyxObjectServices.h"
 #include "NUQHyxTypeServices.h"
+#include "NUQIHyxObject.h"
 #include "NUQPLMTypeNames.h"
 #include "PLMPersistTreeOrderServices.h"
 
 HRESULT PLMFLPReorderPersistentAdapter::PersistChildrenOrder(const NUQListPtrNUQIPLMComponent& children) {
-  const NUQIType_var type = GetReorderableType();
-  for (const auto& child : children) {
-    if (!NUQHyxObjectTypeAccessProtectedServices::DoesObjectSupportsType(child, type)) return E_INVALIDARG;
-  }
+  NUQ_RETURN_IF_FAILED(CheckComponentReorderableTypes(children));
   return PLMPersistTreeOrderServices::PersistChildrenOrder(this, GetModelerKey(), children);
 }
 
@@ -20,4 +17,16 @@ HRESULT PLMFLPReorderPersistentAdapter::GetChildrenInPersistedOrder(NUQListPtrNU
 
 NUQIType_var PLMFLPReorderPersistentAdapter::GetReorderableType() const {
   return NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kInstance);
+}
+
+HRESULT PLMFLPReorderPersistentAdapter::CheckComponentReorderableTypes(
+    const NUQListPtrNUQIPLMComponent& children) const {
+  for (const NUQIHyxObject_var child : children) {
+    if (!child || !IsReorderableTypeManaged(child->Type())) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+bool PLMFLPReorderPersistentAdapter::IsReorderableTypeManaged(const NUQIType_var& type) const {
+  return type && type->IsaKindOf(GetReorderableType());
 }

@@ -12,4 +12,8 @@ class PLMFLPReorderPersistentAdapter : public PLMIReorderPersistent {
 
  protected:
   virtual NUQModelerKey GetModelerKey() const = 0;
+  /// E_INVALIDARG unless each is of a managed type.
+  HRESULT CheckComponentReorderableTypes(const NUQListPtrNUQIPLMComponent& children) const;
+  /// Whether it is the reorderable type or derives from it.
+  bool IsReorderableTypeManaged(const NUQIType_var& type) const;
 };

@@ -37,7 +37,12 @@ HRESULT PLMPersistTreeOrderServices::PersistChildrenOrder(NUQBaseUnknown* object
     coreType = child->CoreType();
     ranks.emplace(child->PhysicalId(), ranks.size());
   }
-  if (coreType) father->Annex<ChildOrder>().byCoreType[*coreType] = std::move(ranks);
+  auto& orders = father->Annex<ChildOrder>().byCoreType;
+  if (coreType) {
+    orders[*coreType] = std::move(ranks);
+  } else {
+    orders.clear();
+  }
   return S_OK;
 }
 

@@ -9,6 +9,7 @@
 namespace PLMPersistTreeOrderServices {
 
 /// Replaces the order. E_INVALIDARG, with nothing changed, unless all are children of `father` of one core type.
+/// An empty list restores the order of creation for all.
 HRESULT PersistChildrenOrder(NUQBaseUnknown* father, NUQModelerKey key, const NUQListPtrNUQIPLMComponent& children);
 
 /// Appends the children of the type or of a subtype: the ordered ones, then the others in the order of their creation.
