@@ -159,6 +159,21 @@ TEST_F(Specification, GoesWithItsInstance) {
   EXPECT_THAT(TryPosition(second, roof), IsRefusedWith("ProductERR_3002"));
 }
 
+TEST_F(Specification, SurvivesAListenerThatRemovesItsInstance) {
+  const Object second = Add(car, part);
+  ASSERT_EQ(TryPosition(second, roof), S_OK);
+  const NUQSubscription remover =
+      NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
+        if (event.action == Action::ModifyAttributes || event.action == Action::Message)
+          TryRemove(car, event.objects.First());
+      });
+
+  EXPECT_EQ(TryPosition(bolt, roof), E_UNEXPECTED);
+  EXPECT_EQ(TryUnposition(second, roof), S_OK);
+  EXPECT_TRUE(second->IsNull());
+  EXPECT_THAT(Owners(roof), IsEmpty());
+}
+
 TEST_F(Specification, IsReportedAndSkippedWhenItPointsAtAPath) {
   NUQPLMClientCoreCnxCollectionMgr stored(NUQEntitySR(bolt).Get(), NUQPrdPositioningSpecConstants::SR_POSSPEC_PATH,
                                           uDefaultKey);

@@ -62,8 +62,9 @@ std::vector<PLMLinkFacade> GetPositioningSpecs(const NUQBaseUnknown_var& instanc
 
   std::vector<PLMLinkFacade> specs;
   const int count = component->CountSRs(Constants::SR_POSSPEC_PATH);
-  for (int position = 1; position <= count; ++position)
+  for (int position = 1; position <= count; ++position) {
     specs.push_back(component->GetSR(Constants::SR_POSSPEC_PATH, position));
+  }
   return specs;
 }
 

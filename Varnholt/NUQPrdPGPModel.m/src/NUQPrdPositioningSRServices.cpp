@@ -76,8 +76,9 @@ HRESULT GetPositioningSpecOwners(const Reference& target, Instances& owners) {
   NUQListValNUQBaseUnknown_var pointing = FindPointingInstances(target, NUQOmbLinkType::Semantic);
   if (pointing.IsEmpty()) pointing = FindPointingInstances(target, NUQOmbLinkType::Structural);
   for (const NUQBaseUnknown_var& object : pointing) {
-    if (Instance instance(object); GetPositioningSpecTargets(instance).Contains(target))
+    if (Instance instance(object); GetPositioningSpecTargets(instance).Contains(target)) {
       owners.Append(std::move(instance));
+    }
   }
   return S_OK;
 }
@@ -94,8 +95,9 @@ HRESULT AddPositioningSpecSRForLogicalNode(const Instance& instance) {
 
 HRESULT CheckIntegrityRulesBeforeAdd(const Reference& parent, const Reference& child) {
   if (IsReferenceExtPos(parent)) return CheckIntegrityRulesForProductStructureReferenceAdd(child, parent);
-  if (IsAxisSystemReference(parent))
+  if (IsAxisSystemReference(parent)) {
     return CheckIntegrityRulesForAxisSystemReferenceAdd(child, parent, /*isAdding=*/true);
+  }
   return S_OK;
 }
 
@@ -111,8 +113,9 @@ HRESULT CheckIntegrityRulesBeforePaste(const Reference& parent, const Reference&
 
 HRESULT CheckIntegrityRulesBeforePaste(const Reference& parent, const Reference& child, const Identifiers& targets) {
   if (IsReferenceExtPos(parent)) return CheckIntegrityRulesForProductStructureInstanceAdd(child, targets, parent);
-  if (IsAxisSystemReference(parent))
+  if (IsAxisSystemReference(parent)) {
     return CheckIntegrityRulesForAxisSystemReferenceAdd(child, parent, /*isAdding=*/true);
+  }
   return targets.IsEmpty() ? S_OK : CheckIntegrityRulesForInstanceWithPosSpecParentType(parent);
 }
 
@@ -131,8 +134,9 @@ HRESULT CheckIntegrityRulesAfterPaste(const Reference& parent, const Instance& i
 
 HRESULT CheckIntegrityRulesBeforeRemove(const Reference& parent, const Instance& instance) {
   if (!IsAxisSystemReference(parent)) return S_OK;
-  if (IsShellAxisSystemReference(parent) && ChildInstancesOf(parent).Size() == 1)
+  if (IsShellAxisSystemReference(parent) && ChildInstancesOf(parent).Size() == 1) {
     return NUQPrdRefuse("ProductERR_3016");
+  }
   return CheckIntegrityRulesForAxisSystemReferenceRemoval(instance);
 }
 
@@ -206,8 +210,9 @@ HRESULT CheckIntegrityRulesForProductStructureInstanceAdd(const Reference& child
 
 HRESULT CheckIntegrityRulesForAxisSystemReferenceAdd(const Reference& child, const Reference& parent, bool isAdding) {
   if (!parent) return S_OK;
-  if (IsShellAxisSystemReference(parent) && ChildInstancesOf(parent).Size() > (isAdding ? 0 : 1))
+  if (IsShellAxisSystemReference(parent) && ChildInstancesOf(parent).Size() > (isAdding ? 0 : 1)) {
     return NUQPrdRefuse("ProductERR_3015");
+  }
   NUQ_RETURN_IF_FAILED(CheckIntegrityRulesForAxisSystemReferenceAddOrRemoval(child, parent, nullptr));
 
   // Whatever is positioned on the child must find the new parent as good a target.

@@ -21,8 +21,9 @@ auto RaiseForScope(Flag& flag) {
 
 bool CanInsertShell(const Reference& axisSystem, const Instances& instances, const Reference& wrapped,
                     const Reference& shell) {
-  if (!IsAxisSystemReference(axisSystem) || !IsAxisSystemReference(wrapped) || !IsShellAxisSystemReference(shell))
+  if (!IsAxisSystemReference(axisSystem) || !IsAxisSystemReference(wrapped) || !IsShellAxisSystemReference(shell)) {
     return false;
+  }
   return std::all_of(instances.begin(), instances.end(), [&](const Instance& instance) {
     // The rule refuses with S_FALSE, also for a null instance and for one under another father.
     return CheckIntegrityRulesBeforeInsertShell(axisSystem, instance, shell) == S_OK &&

@@ -381,8 +381,9 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromType(con
 
   const NUQScopeGuard forgetScale(ForgetScaleAtInit);
   HRESULT result = CreateFromType(type, isTerminal, reference);
-  if (const NUQIInstance_var view = reference)
+  if (const NUQIInstance_var view = reference) {
     result = InitializeByRule(view, attributes, scale, environment, occasion);
+  }
   if (FAILED(result) && reference) Log::error.Write(kFromType, " Destroy the created reference");
   if (FAILED(result) || !reference) Log::error.Write(kFromType, " Failure after reference creation");
   return Conclude(kFromType, result, reference);

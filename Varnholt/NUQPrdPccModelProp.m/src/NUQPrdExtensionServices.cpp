@@ -4,16 +4,11 @@
 #include "NUQIPLMClientCoreExtendable.h"
 #include "NUQIPrdObject.h"
 #include "NUQPLMBaseExtensionsServices.h"
-#include "NUQPLMTypeNames.h"
+#include "NUQPrdPGPConstants.h"
 
 namespace {
 
 using Object = NUQOmxSR<NUQBaseUnknown>;
-
-constexpr std::string_view kGraphicExtensions[] = {
-    NUQTypeName::kPGPColorExtension, NUQTypeName::kPGPOpacityExtension,  NUQTypeName::kPGPInheritanceExtension,
-    NUQTypeName::kPGPWidthExtension, NUQTypeName::kPGPLineTypeExtension, NUQTypeName::kPGPShowExtension,
-    NUQTypeName::kPGPPickExtension};
 
 bool IsProductObject(const Object& object) { return NUQIPrdObject_var(object) != nullptr; }
 
@@ -62,9 +57,9 @@ HRESULT NUQPrdExtensionServices::TryGetExtension(const Object& object, const NUQ
 
 HRESULT NUQPrdExtensionServices::HasAnyPGPExt(const Object& object, bool& hasAny) {
   hasAny = false;
-  for (const std::string_view typeName : kGraphicExtensions) {
+  for (const NUQVisPropertyType property : NUQPrdPGPConstants::_AllPGPPropertyTypesArray) {
     Object extension;
-    NUQ_RETURN_IF_FAILED(TryGetExtension(object, NUQPLMTypeH(typeName, NUQPLMRepositoryName_Null), extension));
+    NUQ_RETURN_IF_FAILED(TryGetExtension(object, NUQPrdPGPConstants::PropertyToExtension(property), extension));
     hasAny = extension != nullptr;
     if (hasAny) break;
   }

@@ -6,7 +6,7 @@ namespace {
 
 using Setter = HRESULT (NUQIPsiModelAttributes::*)(const NUQUnicodeString&);
 
-HRESULT Apply(const NUQIPsiModelAttributes_var& attributes, Setter set, const NUQIValue* value) {
+HRESULT SetApplicativePropertyValue(const NUQIPsiModelAttributes_var& attributes, Setter set, const NUQIValue* value) {
   if (!value) return E_INVALIDARG;
   return attributes ? (*attributes.*set)(value->AsString()) : E_FAIL;
 }
@@ -14,15 +14,15 @@ HRESULT Apply(const NUQIPsiModelAttributes_var& attributes, Setter set, const NU
 }  // namespace
 
 HRESULT NUQPrdPsiPLMPropertiesForApplicationAdaptor::SetNatureValue(const NUQIValue* nature) {
-  return Apply(this, &NUQIPsiModelAttributes::SetNature, nature);
+  return SetApplicativePropertyValue(this, &NUQIPsiModelAttributes::SetNature, nature);
 }
 
 HRESULT NUQPrdPsiPLMPropertiesForApplicationAdaptor::SetDisciplineValue(const NUQIValue* discipline) {
-  return Apply(this, &NUQIPsiModelAttributes::SetDiscipline, discipline);
+  return SetApplicativePropertyValue(this, &NUQIPsiModelAttributes::SetDiscipline, discipline);
 }
 
 HRESULT NUQPrdPsiPLMPropertiesForApplicationAdaptor::SetUsageValue(const NUQIValue* usage) {
-  return Apply(this, &NUQIPsiModelAttributes::SetUsage, usage);
+  return SetApplicativePropertyValue(this, &NUQIPsiModelAttributes::SetUsage, usage);
 }
 
 HRESULT NUQPrdPsiPLMPropertiesForApplicationAdaptor::SetApplicativeParameters(const NUQIValue* nature,
