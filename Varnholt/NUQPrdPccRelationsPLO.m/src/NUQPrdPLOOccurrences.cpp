@@ -36,8 +36,8 @@ NUQIPLMNavOccurrence_var RootOccurrenceOf(NUQIOccurrenceServices& services, cons
   }
 
   NUQListPtrNUQIPLMNavOccurrence roots;
-  NUQRootOccurrenceMgr::GetRootOccList(reference.Get(), roots);
-  // Several trees belong to several users, and none of them is ours to pick.
+  NUQRootOccurrenceMgr::GetRootOccList(reference.Get(), roots, /*limit=*/2);
+  // Several trees belong to several users, and none of them is ours to pick. So each call adds one: hence the limit.
   if (roots.Size() != 1) return CreateRootOccurrence(reference);
   if (!services.IsSynchronized(roots.First().Get())) SynchronizeRootOccurrence(services, roots.First().Get());
   return roots.First();

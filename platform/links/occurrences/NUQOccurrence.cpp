@@ -64,10 +64,13 @@ NUQOccurrence& NUQOccurrence::CreateRoot(NUQEntity& reference, const NUQBaseUnkn
   return *tree.root;
 }
 
-std::vector<NUQOccurrence*> NUQOccurrence::RootsOf(const NUQEntity& reference) {
+std::vector<NUQOccurrence*> NUQOccurrence::RootsOf(const NUQEntity& reference, std::size_t limit) {
   std::vector<NUQOccurrence*> roots;
   if (const Uses* uses = reference.FindAnnex<Uses>()) {
-    for (const Tree& tree : uses->trees) roots.push_back(tree.root.Get());
+    for (const Tree& tree : uses->trees) {
+      if (roots.size() == limit) break;
+      roots.push_back(tree.root.Get());
+    }
   }
   return roots;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +28,8 @@ class NUQOccurrence final : public NUQILinkableObject {
 
   /// The root of one more tree of a loaded product reference. It holds `context`, for which it is made.
   static NUQOccurrence& CreateRoot(NUQEntity& reference, const NUQBaseUnknown* context = nullptr);
-  /// The oldest first.
-  static std::vector<NUQOccurrence*> RootsOf(const NUQEntity& reference);
+  /// The oldest first, and at most `limit`.
+  static std::vector<NUQOccurrence*> RootsOf(const NUQEntity& reference, std::size_t limit = SIZE_MAX);
 
   NUQMetaClass* GetMetaObject() const override { return lateType_; }
 

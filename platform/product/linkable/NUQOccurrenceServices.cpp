@@ -7,7 +7,7 @@ class NUQOccurrenceServices final : public NUQIOccurrenceServices {
  public:
   HRESULT GetRootOccurrence(const NUQIPLMNavReference* reference, NUQIPLMNavOccurrence_var& root) override {
     NUQListPtrNUQIPLMNavOccurrence roots;
-    NUQ_RETURN_IF_FAILED(NUQRootOccurrenceMgr::GetRootOccList(reference, roots));
+    NUQ_RETURN_IF_FAILED(NUQRootOccurrenceMgr::GetRootOccList(reference, roots, /*limit=*/1));
     if (roots.IsEmpty()) return NUQRootOccurrenceMgr::CreateAndUnfold(reference, root);
     root = roots.First();
     return Synchronize(root.Get());

@@ -4,10 +4,10 @@
 #include "NUQOccurrence.h"
 
 HRESULT NUQRootOccurrenceMgr::GetRootOccList(const NUQIPLMNavReference* reference,
-                                             NUQListPtrNUQIPLMNavOccurrence& roots) {
+                                             NUQListPtrNUQIPLMNavOccurrence& roots, std::size_t limit) {
   const NUQEntity* entity = NUQEntity::Loaded(reference);
   if (!entity) return E_INVALIDARG;
-  roots.AppendAll(NUQOccurrence::RootsOf(*entity));
+  roots.AppendAll(NUQOccurrence::RootsOf(*entity, limit));
   return S_OK;
 }
 
