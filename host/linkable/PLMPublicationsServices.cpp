@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <span>
 
+#include "NUQEntityAnswers.h"
 #include "NUQPortLink.h"
 #include "NUQRegistration.h"
 #include "PLMIPublicationsServices.h"
 #include "PLMIteratorImpl.h"
+
+using NUQEntityAnswers::ReferenceOf;
 
 namespace {
 
@@ -21,11 +24,6 @@ struct PlaceView {
   NUQIPLMComponent_var repInstance;
   NUQBaseUnknown_var target;
 };
-
-const NUQEntity* ReferenceOf(const NUQIPLMComponent* instance) {
-  const NUQEntity* entity = NUQEntity::Loaded(instance);
-  return entity ? entity->Target() : nullptr;
-}
 
 /// For each port of `owner` that publishes `rest`, appends the way down to `owner` with that port as its target.
 void AppendShortcuts(const NUQEntity* owner, const PlaceView& wayDown, const PlaceView& rest,

@@ -31,6 +31,15 @@ HRESULT Transfer(const NUQIInstance_var& object, const NUQIInstance_var& proxy, 
   return S_OK;
 }
 
+HRESULT Fill(const NUQIInstance_var& object, const NUQIType_var& type, const NUQIAdpEnvironment* environment,
+             NUQIInstance_var proxy, const NUQBRExtraParameters* occasion, std::string_view spared = {}) {
+  if (!proxy) {
+    NUQ_RETURN_IF_FAILED(
+        NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, environment, proxy, occasion));
+  }
+  return Transfer(object, proxy, spared);
+}
+
 }  // namespace
 
 HRESULT NUQHyxPLMCoreServices::CreateReferenceFromType(const NUQIType_var& type, NUQModelerKey, NUQEntitySR& reference,
@@ -119,9 +128,7 @@ HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogicOnObject(co
                                                                               const NUQIAdpEnvironment* environment,
                                                                               const NUQIInstance_var& proxy,
                                                                               const NUQBRExtraParameters* occasion) {
-  NUQIInstance_var source = proxy;
-  if (!source) NUQ_RETURN_IF_FAILED(InitializeAttributesWithBusinessLogic(type, environment, source, occasion));
-  return TransferAttributesFromProxyToObject(object, source);
+  return Fill(object, type, environment, proxy, occasion);
 }
 
 HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogic(const NUQPLMClientCoreAttrMgr& port,
@@ -129,9 +136,7 @@ HRESULT NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogic(const NUQP
                                                                       const NUQIAdpEnvironment* environment,
                                                                       const NUQIInstance_var& proxy,
                                                                       const NUQBRExtraParameters* occasion) {
-  NUQIInstance_var source = proxy;
-  if (!source) NUQ_RETURN_IF_FAILED(InitializeAttributesWithBusinessLogic(type, environment, source, occasion));
-  return Transfer(port.GetEntity(), source, NUQAttr::kFunctionalName);
+  return Fill(port.GetEntity(), type, environment, proxy, occasion, NUQAttr::kFunctionalName);
 }
 
 HRESULT NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(const NUQIInstance_var& proxy, NUQModelerKey key,

@@ -10,8 +10,9 @@ HRESULT Port::TryPublish(const Object& owner, std::string_view name, const Objec
 
 NUQIPLMPort_var Port::Publish(const Object& owner, std::string_view name, const Object& pointed,
                               std::string_view type) {
-  if (FAILED(TryPublish(owner, name, pointed, type)))
+  if (FAILED(TryPublish(owner, name, pointed, type))) {
     throw std::runtime_error("could not publish " + std::string(name));
+  }
   return Find(owner, name);
 }
 

@@ -40,8 +40,9 @@ class NUQEPLOUnfoldOnPLO final : public NUQPLOUnfoldAdapter {
   NUQILinkableObject_var LoneTarget() const {
     const NUQIPrdLinkableObjectMediator_var mediator = Mediator();
     NUQILinkableObject_var target;
-    if (NUQPLOType type{}; SUCCEEDED(mediator->GetType(type)) && type == NUQPLOType::Target)
+    if (NUQPLOType type{}; SUCCEEDED(mediator->GetType(type)) && type == NUQPLOType::Target) {
       mediator->GetRefObj(target);
+    }
     return target;
   }
 

@@ -12,8 +12,9 @@ using Mediator = NUQIPrdLinkableObjectMediator_var;
 /// Null without a factory.
 NUQIPLOInfo_var EmptyDescription() {
   NUQIPLOInfo_var description;
-  if (NUQIPrdLinkableObjectFactory_var factory; SUCCEEDED(NUQGetPLOFactory(factory)))
+  if (NUQIPrdLinkableObjectFactory_var factory; SUCCEEDED(NUQGetPLOFactory(factory))) {
     factory->CreateEmptyPLOInfo(description);
+  }
   return description;
 }
 

@@ -34,8 +34,9 @@ void DescribeLeaf(const NUQListValNUQBaseUnknown_var& elements, NUQIPLOInfo& des
     description.SetRepInstance(FirstRepInstance(elements));
   } else if (NUQIPrdRepInstance_var(leaf)) {
     description.SetRepInstance(leaf);
-    if (const auto shown = product->ReferenceObject<NUQIPsiRepresentationReference>())
+    if (const auto shown = product->ReferenceObject<NUQIPsiRepresentationReference>()) {
       description.SetTargetObject(shown);
+    }
   }
 }
 

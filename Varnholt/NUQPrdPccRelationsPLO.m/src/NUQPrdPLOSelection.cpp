@@ -27,8 +27,9 @@ NUQIPLMNavRepInstance_var RepInstanceOf(const NUQIPLMNavRepOccurrence& occurrenc
 }
 
 WalkMode ModeFor(const NUQIProduct_var& lowest) {
-  if (!NUQIPLMNavInstance_var(lowest))
+  if (!NUQIPLMNavInstance_var(lowest)) {
     return NUQIPLMNavReference_var(lowest) ? WalkMode::Instances : WalkMode::Occurrences;
+  }
   const NUQIPrdObject_var instance = lowest;
   return instance && !instance->IsReference() ? WalkMode::Instances : WalkMode::Occurrences;
 }

@@ -1,4 +1,3 @@
-#include "NUQDiagnostics.h"
 #include "NUQHyxObjectServices.h"
 #include "NUQIModeler3DMMServices.h"
 #include "NUQIPLMClientCorePort.h"
@@ -8,6 +7,7 @@
 #include "NUQOmbULRForPLO.h"
 #include "NUQOmbVOServices.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPrdFailFatally.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
@@ -18,10 +18,7 @@ namespace {
 /// A snapshot of what an object inside a representation stands for.
 HRESULT ResolveInRepresentation(const NUQILinkableObject_var& pointed, NUQILinkableObject_var& snapshot) {
   const auto modeler = NUQInstantiateComponent<NUQIModeler3DMMServices>(kModeler3DMMServicesComponent);
-  if (!modeler) {
-    NUQFatalErrorSimple("the 3D modeler offers its services");
-    return E_FAIL;
-  }
+  if (!modeler) return NUQPrdFailFatally("the 3D modeler offers its services");
   const NUQBaseUnknown_var resolved = modeler->Resolve(pointed);
   const NUQBaseUnknown_var target = NUQOmbULRForPLO::Migrated(resolved ? resolved.Get() : pointed.Get());
 

@@ -43,8 +43,9 @@ class NUQEPrdRepresentationServices final : public NUQIPrdRepresentationServices
     path = nullptr;
     const NUQIPLMNavRepReference_var representation = this;
     NUQListPtrNUQIPLMNavRepInstance instances;
-    if (!root || !representation || FAILED(representation->ListInstances(instances)) || instances.IsEmpty())
+    if (!root || !representation || FAILED(representation->ListInstances(instances)) || instances.IsEmpty()) {
       return E_FAIL;
+    }
     const NUQIPrdObject_var instance = instances.First();
     const NUQIPrdNavigator_var father = instance ? instance->FatherProduct() : nullptr;
     if (!father) return E_FAIL;

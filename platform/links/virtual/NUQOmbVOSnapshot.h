@@ -17,7 +17,7 @@ class NUQOmbVOSnapshot : public NUQIOmbVirtualObject {
   HRESULT GetTarget(NUQBaseUnknown*& target) const override;
   HRESULT GetRoot(NUQIPLMComponent*& root) const override;
   /// The same place as a plain holder, with one reference.
-  HRESULT GetObjectInContext(NUQOmbObjectInContext*& object) const;
+  virtual HRESULT GetObjectInContext(NUQOmbObjectInContext*& object) const;
 
   const PLMIOmbVirtualObjectDescriptor& GetDescriptor() const { return *descriptor_; }
 

@@ -1,6 +1,6 @@
 #include "NUQOmbVOServices.h"
 
-#include "NUQEntity.h"
+#include "NUQEntityAnswers.h"
 #include "NUQError.h"
 #include "NUQIOmbVOSnapshotFactory.h"
 #include "NUQOmbULRForPLO.h"
@@ -8,16 +8,11 @@
 namespace {
 
 using namespace NUQVOCheckError;
+using NUQEntityAnswers::LoadedAs;
 
 /// The id of an error, or `kNone`.
 using Fault = std::string_view;
 constexpr Fault kNone;
-
-/// Null for anything but a loaded entity of the core type.
-const NUQEntity* LoadedAs(NUQPLMCoreType type, const NUQBaseUnknown* object) {
-  const NUQEntity* entity = NUQEntity::Loaded(object);
-  return entity && entity->CoreType() == type ? entity : nullptr;
-}
 
 /// `above` is the last instance or the representation instance of the place, if it has one.
 Fault FaultOfTarget(const NUQEntity* above, NUQBaseUnknown_var target) {

@@ -12,7 +12,7 @@ class PLM3DVOSnapshot : public NUQOmbVOSnapshot {
   using NUQOmbVOSnapshot::NUQOmbVOSnapshot;
 
   /// `factory` receives one reference.
-  HRESULT GetVOFactory(NUQIVOFactory*& factory) const;
+  virtual HRESULT GetVOFactory(NUQIVOFactory*& factory) const;
 
   /// See `PLMI3DVO`. A descriptor carries no level, so it is 0 until the owner of the link sets it.
   std::uint16_t GetLevel() const { return level_; }

@@ -1,5 +1,6 @@
 #include "PLMPublicationsAdapter.h"
 
+#include "NUQEntityAnswers.h"
 #include "NUQEntityStore.h"
 #include "NUQError.h"
 #include "NUQHyxPLMCoreServices.h"
@@ -35,8 +36,7 @@ NUQIPLMComponent_var RepresentationBehind(const NUQEntity& port) {
   const NUQPortLink* link = NUQPortLink::Of(&port);
   if (!link) return nullptr;
   if (port.Father()->CoreType() == NUQPLMCoreType::RepReference) return port.Father();
-  const NUQEntity* repInstance = NUQEntity::Loaded(link->UnfoldedPlace().repInstance.Get());
-  return repInstance ? repInstance->Target() : nullptr;
+  return NUQEntityAnswers::ReferenceOf(link->UnfoldedPlace().repInstance.Get());
 }
 
 }  // namespace
@@ -129,8 +129,8 @@ HRESULT PLMPublicationsAdapter::ReplaceAndRenamePublication(const NUQBaseUnknown
 }
 
 bool PLMPublicationsAdapter::Owns(const NUQBaseUnknown* publication) const {
-  const NUQEntity* port = NUQEntity::Loaded(publication);
-  return port && port->CoreType() == NUQPLMCoreType::Port && IsEqual(port->Father());
+  const NUQEntity* port = NUQEntityAnswers::LoadedAs(NUQPLMCoreType::Port, publication);
+  return port && IsEqual(port->Father());
 }
 
 NUQIType_var PLMPublicationsAdapter::PortType() const {

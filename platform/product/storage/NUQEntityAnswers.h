@@ -6,6 +6,12 @@
 /// The steps by which adaptors turn stored entities into their answers.
 namespace NUQEntityAnswers {
 
+/// Null for anything but a loaded entity of the core type.
+inline NUQEntity* LoadedAs(NUQPLMCoreType type, const NUQBaseUnknown* object) {
+  NUQEntity* entity = NUQEntity::Loaded(object);
+  return entity && entity->CoreType() == type ? entity : nullptr;
+}
+
 /// The loaded reference that an object stands for: an instance's target, or a reference itself. Null when there is
 /// none.
 inline NUQEntity* ReferenceOf(const NUQBaseUnknown* object) {

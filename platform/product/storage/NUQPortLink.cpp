@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "NUQEntityAnswers.h"
 #include "NUQError.h"
 #include "NUQOmbFeature.h"
 #include "NUQOmbRepContent.h"
@@ -10,16 +11,13 @@
 #include "NUQPLMAttributeNames.h"
 #include "PLMFLPPublicationServices.h"
 
+using NUQEntityAnswers::LoadedAs;
+
 namespace {
 
 /// Marks a port that another one has pointed at. Only such a port can be part of a circle, so adding a port to the
 /// head of a long chain does not walk it.
 struct Republished : NUQAnnex {};
-
-NUQEntity* LoadedPort(const NUQBaseUnknown* object) {
-  NUQEntity* entity = NUQEntity::Loaded(object);
-  return entity && entity->CoreType() == NUQPLMCoreType::Port ? entity : nullptr;
-}
 
 bool LeadsBackTo(const NUQEntity& port, const NUQBaseUnknown_var& target) {
   if (target == &port) return true;
@@ -63,7 +61,7 @@ NUQBaseUnknown_var CorrespondingTarget(const NUQPortLink* link, const NUQEntity&
 }  // namespace
 
 const NUQPortLink* NUQPortLink::Of(const NUQBaseUnknown* port) {
-  const NUQEntity* entity = LoadedPort(port);
+  const NUQEntity* entity = LoadedAs(NUQPLMCoreType::Port, port);
   return entity ? entity->FindAnnex<NUQPortLink>() : nullptr;
 }
 
@@ -89,7 +87,7 @@ void NUQPortLink::Store(NUQEntity& port, NUQOmbDesignation place, NUQILinkableOb
   } else if (!object) {
     object = NUQOmbVOServices::GetLinkableFromVOD(*PLMIOmbVirtualObjectDescriptor::MakeDescriptor(place));
   }
-  if (NUQEntity* published = LoadedPort(place.target.Get())) published->Annex<Republished>();
+  if (NUQEntity* published = LoadedAs(NUQPLMCoreType::Port, place.target.Get())) published->Annex<Republished>();
   NUQPortLink& link = port.Annex<NUQPortLink>();
   link.place_ = std::move(place);
   link.object_ = std::move(object);
