@@ -1,4 +1,6 @@
 #include "LinkableTest.h"
+#include "NUQIPLOUnfold.h"
+#include "NUQIPathAccess.h"
 #include "NUQIPrdNavigator.h"
 #include "NUQIProduct.h"
 #include "NUQOccurrence.h"
@@ -142,4 +144,15 @@ TEST_F(Occurrences, OfAVeryDeepAndSharedAssemblyCostOnlyTheirPath) {
     father = child;
   }
   EXPECT_TRUE(PathOf(Occurrence(path)) == path);
+
+  const Object plo = Plo(path, Rep::Attach(father, shape), face);
+  NUQMathTransformation position;
+  EXPECT_EQ(As<NUQIPLOUnfold>(plo)->GetUnfoldedTransformation(position), S_OK);
+  const auto shown = NUQOmxSR<NUQPathElement>::Adopt(As<NUQIPathAccess>(Plo(path))->GetPathElement());
+  NUQIPLOInfo_var picked;
+  ASSERT_EQ(factory->CreatePLOInfoFromPathElement(*shown, nullptr, picked), S_OK);
+  EXPECT_EQ(picked->CheckPLOInfo(), S_OK);
+  Path pickedPath;
+  picked->GetPathOfFirstInstances(pickedPath);
+  EXPECT_TRUE(pickedPath == path);
 }

@@ -1,5 +1,7 @@
 #include "LinkableTest.h"
 #include "NUQIOmbDelegateMigration.h"
+#include "NUQIOmbProxy.h"
+#include "NUQIPLOUnfold.h"
 #include "NUQOmbULRForPLO.h"
 #include "NUQPrdPLOPrivateServices.h"
 #include "NUQRegistration.h"
@@ -28,6 +30,29 @@ class MigrationOfLegacyFeature final : public NUQIOmbDelegateMigration {
 };
 NUQ_DEFINE_EXTENSION(MigrationOfLegacyFeature, ClassKind::Stateless, "LegacyFeature");
 NUQ_BIND_BOA(NUQIOmbDelegateMigration, MigrationOfLegacyFeature);
+
+/// A feature that stands for another one.
+class ProxyFeature final : public NUQOmbFeature {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  using NUQBaseClass = NUQOmbFeature;
+  explicit ProxyFeature(Object original) : NUQOmbFeature({}), original_(std::move(original)) {}
+  Object GetProxiedObject() const { return original_; }
+
+ private:
+  Object original_;
+};
+NUQ_DEFINE_PLAIN(ProxyFeature, "NUQNull");
+
+class ProxyOfProxyFeature final : public NUQIOmbProxy {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  Object GetProxiedObject() const override { return NUQHandle<ProxyFeature>(this)->GetProxiedObject(); }
+};
+NUQ_DEFINE_EXTENSION(ProxyOfProxyFeature, ClassKind::Stateless, "ProxyFeature");
+NUQ_BIND_BOA(NUQIOmbProxy, ProxyOfProxyFeature);
 
 namespace {
 
@@ -109,8 +134,30 @@ TEST_F(Validity, ALegacyTargetIsCheckedButItsSuccessorIsLinked) {
     return NUQOmbULRForPLO::CreateULRWithFunctionCall(NUQMake<LegacyFeature>(result).Get());
   };
   EXPECT_EQ(CheckInput(handle, {}, shape1, record(face)), E_FAIL);
+  EXPECT_EQ(CheckInput(handle, {}, shape1, record(NUQMake<ProxyFeature>(face))), S_OK);
   EXPECT_EQ(CheckInput(handle, {}, shape1, record(nullptr)), S_OK);
   EXPECT_EQ(CheckInput(handle, {}, shape1, NUQMake<NUQOmbULRForPLO>(face.Get())), S_OK);
+}
+
+TEST_F(Validity, AProxyIsLinkedButUnfoldsToWhatItStandsFor) {
+  const auto proxy = NUQMake<ProxyFeature>(face);
+  Rep::Content(shape).AddFeature(proxy);
+  const Object plo = Plo({}, shape1, proxy);
+  NUQILinkableObject_var object;
+  EXPECT_EQ(Mediator(plo)->GetRefObj(object), S_OK);
+  EXPECT_EQ(object, proxy);
+  EXPECT_EQ(As<NUQIPLOUnfold>(plo)->GetRefObj(object), S_OK);
+  EXPECT_EQ(object, face);
+}
+
+TEST_F(Validity, HoldsForAFeatureOfAPrivateRepresentationOnlyThroughItsInstance) {
+  const Object own = Rep::Private(handle);
+  const Object ownInstance = Rep::InstancesOf(own).First();
+  const Object sketch = Rep::Feature(own, {});
+  EXPECT_EQ(Describe({handle1}, ownInstance, sketch)->CheckPLOInfo(), S_OK);
+  EXPECT_NO_THROW(Plo({handle1}, ownInstance, sketch));
+  NUQILinkableObject_var plo;
+  EXPECT_THAT(Describe({handle1}, shape1, sketch)->GetPLO(plo), IsRefusedWith("ProductERR_1205"));
 }
 
 TEST_F(Validity, TheFactoryNamesWhatIsWrongWithItsArguments) {

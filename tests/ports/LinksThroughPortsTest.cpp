@@ -2,6 +2,7 @@
 #include "NUQIPLOInfoIterator.h"
 #include "NUQIPLOUnfold.h"
 #include "NUQIPathAccess.h"
+#include "NUQSession.h"
 #include "PLMIPublication.h"
 #include "PortBuilder.h"
 
@@ -151,6 +152,33 @@ TEST_F(LinksThroughPorts, AreDrawnFromOneIteratorByBothOfItsInterfaces) {
   ASSERT_EQ(factory->CreatePLOIteratorFromPathAndTarget(from.Get(), {door1, handle1}, onHandle.Get(), iterator), S_OK);
   EXPECT_EQ(iterator->Next(root, path, port), S_OK);
   EXPECT_EQ(port, onDoor);
+}
+
+TEST_F(LinksThroughPorts, AreNeitherRewoundNorOfferedForAPathWithAHole) {
+  NUQIPLOInfoIterator_var iterator;
+  EXPECT_EQ(factory->CreatePLOInfoIterator(Describe({door1, nullptr}), iterator), E_FAIL);
+  ASSERT_EQ(factory->CreatePLOInfoIterator(Describe({}, shape1, face), iterator), S_OK);
+  EXPECT_EQ(iterator->Reset(), E_NOTIMPL);
+  EXPECT_EQ(As<NUQIPLOIterator>(iterator)->Rewind(), E_NOTIMPL);
+  EXPECT_THAT(recorder.diagnostics, testing::SizeIs(2));
+}
+
+TEST_F(LinksThroughPorts, LeadNowhereOnceTheSessionHasEnded) {
+  const Object plo = Plo({door1}, nullptr, onDoor);
+  NUQIPLOInfoIterator_var shortcuts;
+  ASSERT_EQ(factory->CreatePLOInfoIterator(Describe({door1, handle1}, shape1, face), shortcuts), S_OK);
+  NUQSession::Close();
+
+  EXPECT_THAT(UnfoldCodes(onDoor), testing::Each(E_FAIL));
+  EXPECT_EQ(As<NUQIPathAccess>(plo)->GetPathElement(), nullptr);
+  NUQIPrdObject_var root;
+  NUQIPrdObject_var port;
+  Path path;
+  EXPECT_EQ(As<NUQIPLOIterator>(shortcuts)->Next(root, path, port), E_FAIL);
+  EXPECT_EQ(As<NUQIPLMPort>(onDoor)->SetPointedObject(plo), E_FAIL);
+  EXPECT_EQ(As<NUQIPLMPorts>(door)->RemoveAllPorts(), E_FAIL);
+  NUQIPLMPort_var late;
+  EXPECT_EQ(As<NUQIPLMPorts>(door)->CreatePort(nullptr, "Late", nullptr, nullptr, late), E_FAIL);
 }
 
 TEST_F(LinksThroughPorts, NeedThePortAtTheEndOfTheirPath) {

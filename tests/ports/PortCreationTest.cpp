@@ -125,6 +125,23 @@ TEST_F(PortCreation, IsTakenBackWhenThePointedObjectIsRefused) {
   EXPECT_EQ(Count(handle), 0);
 }
 
+TEST_F(PortCreation, FailsWhenAListenerDeletesThePortOrItsOwner) {
+  for (const bool deletesOwner : {false, true}) {
+    const NUQSubscription hostile =
+        NUQPLMCommonPrivateEventServices("Product").Subscribe([&](const NUQPLMEvent& event) {
+          if (event.entityType != NUQPLMModelerEventEntityType::Port || event.action != Action::Create) return;
+          TryDelete(deletesOwner ? event.father : event.objects.First());
+        });
+    const Object lamp = Reference("Lamp");
+    const Object place = Plo({Add(lamp, seat)});
+    PLMIPublication_var publication;
+    EXPECT_EQ(As<PLMIPublications>(lamp)->AddFromType(nullptr, "Seat", {}, {}, place, publication), E_FAIL);
+    const Object bell = Reference("Bell");
+    EXPECT_EQ(Port::TryPublish(bell, "Seat", Plo({Add(bell, seat)})), E_FAIL);
+    EXPECT_THAT(Port::Names(bell), IsEmpty());
+  }
+}
+
 TEST_F(PortCreation, TakesValuesFromTheProxyOrElseTheRuleButNeverTheIdentifier) {
   HRESULT ruleResult = S_OK;
   NUQBusinessRules::Current().initializeAttributes = [&](const NUQBusinessRules::AttributeInitialization& request) {
