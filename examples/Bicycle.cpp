@@ -8,6 +8,7 @@
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQHyxTypeServices.h"
 #include "NUQIMovable.h"
+#include "NUQIPLMClientCorePaste.h"
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPLMPorts.h"
 #include "NUQIPLMPrdFactory.h"
@@ -20,6 +21,8 @@
 #include "NUQIPrdRepresentationFactory.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMClientCorePath.h"
+#include "NUQPLMCopyServices.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdOccPositionServices.h"
 #include "NUQPsiPLMFactory.h"
@@ -189,6 +192,20 @@ void ShowPort(const Bicycle& bicycle) {
   std::cout << '\n';
 }
 
+/// The copy of the front hub gets a new father, and stays where the original is in the bicycle.
+void ShowCopyAndPaste(const Bicycle& bicycle) {
+  NUQIPLMClientCoreCCPRecord_var record;
+  Require(NUQPLMCopyServices::Copy({{bicycle.frontWheel, bicycle.hubInWheel}}, record));
+
+  const NUQFormat format(PLMCompFormatId);
+  const auto destination = NUQMake<NUQPLMClientCorePath>(NUQListValNUQBaseUnknown_var{bicycle.root});
+  NUQListValNUQBaseUnknown_var pasted;
+  Require(NUQIPLMClientCorePaste_var(bicycle.root)->Paste({record}, &format, pasted, destination.Get()));
+
+  std::cout << "\nCopying the front hub and pasting it onto the bicycle gives:\n  " << NameOf(pasted.First()) << " at "
+            << NUQIMovable_var(pasted.First())->GetPosition().GetVector() << '\n';
+}
+
 void ShowRefusedEdit(const Bicycle& bicycle) {
   NUQBaseUnknown_var instance;
   const HRESULT result = bicycle.hub->AddProduct(bicycle.root.Get(), instance.Out());
@@ -207,6 +224,7 @@ int main() try {
   ShowShape(bicycle);
   ShowDeformation(bicycle);
   ShowPort(bicycle);
+  ShowCopyAndPaste(bicycle);
   ShowRefusedEdit(bicycle);
   return 0;
 } catch (const std::exception& error) {

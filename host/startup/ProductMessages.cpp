@@ -27,6 +27,10 @@ constexpr NUQMessage kProductErrors[] = {
     {"ProductERR_32", "The representation cannot be replaced by itself. Choose another representation."},
 
     // Paste and clone
+    {"ProductERR_803",
+     "{1} cannot be pasted there: the assembly would contain itself, or it would be used both as a continuous "
+     "quantity and as an ordinary product."},
+    {"ProductERR_812", "Nothing can be pasted into the representation {1}. Paste onto a product instead."},
 
     // Linkable objects
     {"ProductERR_1200",

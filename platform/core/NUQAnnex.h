@@ -14,6 +14,9 @@ class NUQAnnex {
 
   /// Gives a copy of the owning entity what it should inherit.
   virtual void CopyTo(NUQEntity& /*copy*/) const {}
+  /// For the clipboard: an annex without an owner, whose `CopyTo` does later what this one's would do now. Null when
+  /// there is nothing that a pasted instance should inherit.
+  virtual std::unique_ptr<NUQAnnex> Snapshot() const { return nullptr; }
   /// The child has come under the owning entity, is leaving it, or has been pointed at another reference.
   virtual void OnChildChanged(const NUQEntity& /*child*/) {}
 };

@@ -127,6 +127,8 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
     const NUQAnnexes* annexes = FindAnnexes();
     return annexes ? annexes->Find<T>() : nullptr;
   }
+  /// All of them; may be null.
+  const NUQAnnexes* FindAnnexes() const;
 
  private:
   friend class NUQEntityStore;
@@ -139,7 +141,6 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
 
   Dependents& GetDependents();
   NUQAnnexes& Annexes();
-  const NUQAnnexes* FindAnnexes() const;
   void Touch();
 
   /// Whether an entity of the type may point at this one.

@@ -2,12 +2,36 @@
 
 namespace {
 
-bool PassesOn(const NUQRelationCollection& collection, const NUQEntity& copy) {
+/// The relations that an owner passes on, as plain values that no search finds.
+class SavedRelations final : public NUQAnnex {
+ public:
+  void Save(const NUQRelationCollection& collection) {
+    if (collection.Kind().copied == Copied::Never) return;
+    reference_ = collection.Owner().Target();
+    for (const PLMLinkFacade& link : collection.All()) {
+      relations_.push_back({collection.Kind(), link.GetRelation()->path, link.GetRelation()->blocks});
+    }
+  }
+
+  void CopyTo(NUQEntity& copy) const override {
+    for (const auto& [kind, path, blocks] : relations_) {
+      if (kind.copied == Copied::WithSameReference && reference_ != copy.Target()) continue;
+      NUQOwnedRelations::Get(copy, kind).Append(path).blocks = blocks;
+    }
+  }
+
+ private:
   using Copied = NUQRelationKind::Copied;
-  const Copied copied = collection.Kind().copied;
-  return copied == Copied::Always ||
-         (copied == Copied::WithSameReference && copy.Target() == collection.Owner().Target());
-}
+
+  struct Relation {
+    const NUQRelationKind& kind;
+    NUQComplexId path;
+    decltype(NUQSemanticRelation::blocks) blocks;
+  };
+
+  NUQOmxSR<NUQEntity> reference_;
+  std::vector<Relation> relations_;
+};
 
 }  // namespace
 
@@ -26,12 +50,10 @@ NUQRelationCollection& NUQOwnedRelations::Get(NUQEntity& owner, const NUQRelatio
   return owner.Annex<NUQOwnedRelations>().collections_.emplace_front(owner, kind);
 }
 
-void NUQOwnedRelations::CopyTo(NUQEntity& copy) const {
-  for (const NUQRelationCollection& collection : collections_) {
-    if (!PassesOn(collection, copy)) continue;
-    for (const PLMLinkFacade& link : collection.All()) {
-      const NUQSemanticRelation& original = *link.GetRelation();
-      Get(copy, collection.Kind()).Append(original.path).blocks = original.blocks;
-    }
-  }
+void NUQOwnedRelations::CopyTo(NUQEntity& copy) const { Snapshot()->CopyTo(copy); }
+
+std::unique_ptr<NUQAnnex> NUQOwnedRelations::Snapshot() const {
+  auto saved = std::make_unique<SavedRelations>();
+  for (const NUQRelationCollection& collection : collections_) saved->Save(collection);
+  return saved;
 }

@@ -13,6 +13,7 @@ class NUQOwnedRelations final : public NUQAnnex {
   static NUQRelationCollection& Get(NUQEntity& owner, const NUQRelationKind& kind);
 
   void CopyTo(NUQEntity& copy) const override;
+  std::unique_ptr<NUQAnnex> Snapshot() const override;
 
  private:
   std::forward_list<NUQRelationCollection> collections_;

@@ -8,6 +8,7 @@ namespace {
 
 struct Effectivity : NUQAnnex {
   void CopyTo(NUQEntity& copy) const override { copy.Annex<Effectivity>() = *this; }
+  std::unique_ptr<NUQAnnex> Snapshot() const override { return std::make_unique<Effectivity>(*this); }
 
   NUQICfgEffectivityExpression_var expression;
   bool areDependenciesLoaded = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NUQHandle.h"
 #include "NUQObject.h"
 
 /// A document of the application. Its late type, such as "NUQProduct" or "NUQPart", derives from "NUQDocument".
@@ -9,4 +10,7 @@ class NUQDocument : public NUQObject {
   static constexpr std::string_view kPartType = "NUQPart";
 
   explicit NUQDocument(std::string_view lateType);
+
+  /// Its top objects, which it gives through `NUQIDocRoots`.
+  NUQListValNUQBaseUnknown_var roots;
 };

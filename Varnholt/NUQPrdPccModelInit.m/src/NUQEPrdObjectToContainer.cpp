@@ -1,0 +1,20 @@
+#include "NUQIObjectToContainer.h"
+#include "NUQIPLMClientCoreServicesFactory.h"
+#include "NUQRegistration.h"
+
+/// Gives the client core's container of a product object.
+class NUQEPrdObjectToContainer final : public NUQIObjectToContainer {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  NUQBaseUnknown_var GetContainer() const override {
+    NUQBaseUnknown_var container;
+    if (const NUQIPLMClientCoreServicesFactory_var factory = NUQPCCGetServicesFactory()) {
+      factory->GetContainerForFormats(NUQEntitySR(this).Get(), {NUQString(PLMCompFormatId)}, container);
+    }
+    return container;
+  }
+};
+NUQ_DEFINE_EXTENSION(NUQEPrdObjectToContainer, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQInstance",
+                     "PCCMemWEQRepInstance", "PCCMemWEQRepReference");
+NUQ_BIND_BOA(NUQIObjectToContainer, NUQEPrdObjectToContainer);
