@@ -16,7 +16,9 @@ bool IsModified(const NUQBaseUnknown* entity);
 HRESULT Unload(NUQBaseUnknown* entity);
 
 /// A copy of a reference and of its instances and representation instances, each with the logical identifier of its
-/// original and a new physical one.
+/// original and a new physical one. The representations that it aggregates, private ones too, and the once-instantiable
+/// ones that it shows are copied likewise, with their qualifications; the others are shared. E_FAIL, with nothing made,
+/// when the reference of one of its instances is unloaded.
 HRESULT CreateVersion(NUQBaseUnknown* reference, NUQEntitySR& version);
 
 }  // namespace NUQPLMLifeCycle

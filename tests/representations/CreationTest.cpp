@@ -2,6 +2,7 @@
 #include "NUQIPLMInternalBasicRepresentations.h"
 #include "NUQIPLMPrivateRepresentations.h"
 #include "NUQIPrdAdpTypeRepRefFactory.h"
+#include "NUQIPrdMultiRepQualificationSpec.h"
 #include "NUQIPrdRepresentationFactory.h"
 #include "NUQIPrdRepresentations.h"
 #include "NUQIPsiBasicRepRefFactory.h"
@@ -198,6 +199,37 @@ TEST_F(OwnRepresentations, BelongToOneProduct) {
   ASSERT_EQ(TryDelete(product), S_OK);
   EXPECT_TRUE(skin->IsNull());
   EXPECT_FALSE(shared->IsNull());
+}
+
+TEST_F(OwnRepresentations, AreCopiedForANewVersionOfTheirProduct) {
+  const Object shared = Rep::Shape("Shared");
+  const Object data = Rep::Shape("Data", "NUQData");
+  Rep::Attach(product, shared);
+  Rep::Attach(product, data);
+  const Object body = Rep::OwnShape(product, "Body");
+  const Object hidden = Rep::Private(product);
+  NUQPLMType::Declare({.name = "Exact", .base = kQualificationRelation});
+  As<NUQIPrdMultiRepQualificationSpec>(body)->SetQualification("Exact");
+
+  NUQEntitySR version;
+  ASSERT_EQ(NUQPLMLifeCycle::CreateVersion(product.Get(), version), S_OK);
+  for (const Object& original : {data, body, hidden}) EXPECT_EQ(Rep::InstancesOf(original).Size(), 1);
+  ASSERT_EQ(TryDelete(product), S_OK);
+
+  const Objects shown = Rep::Shown(version);
+  const auto shownAt = [&](int position) { return As<NUQIPrdObject>(shown[position])->ReferenceObject(); };
+  ASSERT_THAT(NamesOf(shown), ElementsAre("Shared.1", "Data.1", "Body.1"));
+  EXPECT_EQ(shownAt(1), shared);
+  EXPECT_EQ(ContentOf(shownAt(2)), "TechnologicalRepresentation");
+  EXPECT_EQ(As<NUQIPrdMultiRepQualificationSpec>(shownAt(3))->GetQualification()->GetQualificationTypeName(), "Exact");
+  NUQOmxVector<NUQIPsiPrivateRepresentation_var> privates;
+  ASSERT_EQ(As<NUQIPLMPrivateRepresentations>(version)->List(privates), S_OK);
+  ASSERT_EQ(privates.Size(), 1);
+  EXPECT_EQ(Rep::InstancesOf(privates[0]).Size(), 1);
+
+  NUQPLMLifeCycle::Unload(shared.Get());
+  NUQEntitySR next;
+  EXPECT_EQ(NUQPLMLifeCycle::CreateVersion(version.Get(), next), E_FAIL);
 }
 
 TEST_F(OwnRepresentations, CanBeMigratedWithoutHidingTheOrdinaryOnes) {
