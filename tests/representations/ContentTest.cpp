@@ -138,6 +138,15 @@ TEST_F(Content, KeepsApplicativeContainersByName) {
   EXPECT_EQ(containers->RetrieveApplicativeContainer("Welds", NUQIAlias::ClassId(), other.Out()), E_NOINTERFACE);
 }
 
+TEST_F(Content, RefusesAContainerThatWouldPassForAnotherObject) {
+  Object made;
+  for (const char* type : {"PCCMemWEQReference", "NUQEntity", "NUQOmbFeature", "NUQIPrdObject"}) {
+    EXPECT_EQ(containers->CreateApplicativeContainer(made.Out(), type, CLSID_NUQBaseUnknown, "", ""), E_FAIL) << type;
+    EXPECT_EQ(containers->CreateApplicativeContainer(made.Out(), "Heir", CLSID_NUQBaseUnknown, type, ""), E_FAIL)
+        << type;
+  }
+}
+
 TEST_F(Content, SurvivesDuplicationAndTheLossOfTheOriginal) {
   const Object mesh = NUQMake<Mesh>();
   Rep::Content(shape).SetLoadedData(mesh);

@@ -124,6 +124,7 @@ HRESULT PLMAggregatedRepAdapter::AddRepresentationWithoutAuthoringFromProxy(cons
 
 HRESULT PLMAggregatedRepAdapter::FinalizeRepInst(NUQIPLMClientCoreSpecializedEntity& object) const {
   NUQEntity& instance = NUQEntity::Of(&object);
+  if (!instance.Target()) return E_FAIL;
   const NUQPLMType& type = instance.Target()->GetType();
   const std::string_view name = instance.Target()->Text(type.LogicalNameAttribute());
   const NUQUnicodeString stem = NUQUnicodeString(name.empty() ? type.Name() : name).Left(kMaxStemLength);

@@ -12,7 +12,7 @@ class PLMIRepReferenceApplicativeDataAccess : public NUQBaseUnknown {
 
  public:
   /// `baseType`, unless empty, is the late type from which `lateType` inherits. Without a name the container is known
-  /// by its late type. E_FAIL when the name is taken.
+  /// by its late type. E_FAIL when the name is taken, E_INVALIDARG for the late type of an entity or of a class.
   virtual HRESULT CreateApplicativeContainer(NUQBaseUnknown*& container, std::string_view lateType, const IID& iid,
                                              std::string_view baseType, std::string_view name) = 0;
   /// The container of that name, else the first of that late type. E_FAIL when there is none, E_NOINTERFACE when it
