@@ -116,6 +116,20 @@ TEST_F(Qualification, ThePrioritizedProfileLivesFromItsFirstEntryToAReset) {
   EXPECT_THAT(Types(profile->ListPrioritizedQualifications()), ElementsAre("Light"));
 }
 
+TEST_F(Qualification, WhatIsDeletedTakesNone) {
+  const NUQQualificationSR exact = spec->SetQualification("Exact");
+  const NUQQualificationSR light = profile->GetOrCreatePrioritizedQualification("Light");
+  ASSERT_EQ(TryDelete(shape), S_OK);
+  ASSERT_EQ(TryDelete(profile), S_OK);
+  EXPECT_TRUE(exact->IsNull());
+  EXPECT_TRUE(light->IsNull());
+
+  EXPECT_FALSE(spec->SetQualification("Light"));
+  EXPECT_FALSE(profile->GetOrCreatePrioritizedQualification("Exact"));
+  profile->Reset();
+  EXPECT_FALSE(profile->HasEssentialQualifications());
+}
+
 TEST_F(Qualification, AProfileWithTwoEssentialProfilesHasNone) {
   Entity(kProfileToSpecializedProfile, "", profile, Entity(kEssentialProfile, "", profile));
   EXPECT_FALSE(profile->HasEssentialQualifications());
@@ -133,6 +147,10 @@ TEST_F(Qualification, KnowledgeQualifiesARepresentationOnce) {
   EXPECT_EQ(delegate->Instanciate(shape, nullptr, "Light", made, nullptr), E_FAIL);
   EXPECT_EQ(spec->GetQualification(), made);
   EXPECT_EQ(RelationsOfShape(), 1);
+
+  EXPECT_EQ(delegate->SuppressObject(made), S_OK);
+  EXPECT_EQ(RelationsOfShape(), 0);
+  EXPECT_EQ(delegate->SuppressObject(made), E_INVALIDARG);
 }
 
 TEST_F(Qualification, KnowledgeMakesAProfileWithTheValuesOfItsProxy) {

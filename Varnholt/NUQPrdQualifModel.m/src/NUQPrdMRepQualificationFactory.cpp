@@ -13,22 +13,23 @@ namespace {
 
 using namespace NUQTypeName;
 using Structure = NUQPLMBasicStructureServices;
-using SpecializedProfile = NUQPrdMRepQualificationFactory::SpecializedProfile;
+using Store = NUQPrdMRepQualificationFactory;
+using SpecializedProfile = Store::SpecializedProfile;
 
 constexpr NUQModelerKey kKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
 
-NUQIType_var GetTypeFromDictionary(std::string_view name) {
-  return NUQGlobalFunctions::GetTypeDictionary()->FindType(name);
+NUQEntitySR GetSpecializedEntity(const NUQBaseUnknown_var& object) { return NUQEntitySR(object); }
+
+Structure::Relation GetRelationOfQualification(const NUQQualificationSR& qualification) {
+  return Structure::Relation(qualification);
 }
 
-NUQEntitySR GetSpecializedEntity(const NUQBaseUnknown_var& object) { return NUQEntitySR(object); }
+NUQQualificationProfileSR GetProfileInterface(const NUQEntitySR& entity) { return NUQQualificationProfileSR(entity); }
+
+SpecializedProfile GetSpecializedProfileInterface(const NUQEntitySR& entity) { return SpecializedProfile(entity); }
 
 NUQUnicodeString WithUuid(std::string_view prefix) {
   return NUQUnicodeString(prefix) + NUQUuid::Generate().UUID_to_chaine();
-}
-
-void SetNameWithUuid(const NUQIPsiModelAttributes_var& attributes, std::string_view prefix) {
-  if (attributes) attributes->SetStringSva(NUQAttr::kName, WithUuid(prefix));
 }
 
 /// Entries and qualifications have no model attributes.
@@ -36,28 +37,12 @@ void SetCoreNameWithUuid(const NUQBaseUnknown* entity, std::string_view prefix) 
   NUQPLMClientCoreAttrMgr(entity, kKey).SetString(NUQAttr::kName, WithUuid(prefix));
 }
 
-NUQQualificationSR GetQualificationInterface(const Structure::Relation& relation) {
-  const NUQEntitySR entity = GetSpecializedEntity(relation);
-  return entity ? entity->QueryComponent<NUQIPrdMultiRepQualification>() : nullptr;
-}
-
 NUQQualificationSR OnlyQualification(const Structure::Relations& relations) {
-  return relations.Size() == 1 ? GetQualificationInterface(relations.First()) : nullptr;
-}
-
-NUQQualificationSR GetQualificationOfEntity(const NUQEntitySR& entity) {
-  return OnlyQualification(Structure::GetRelationsFromEntity(entity, kKey, kQualificationRelation));
-}
-
-NUQQualificationSR CreateQualificationRelation(const NUQEntitySR& entity, std::string_view type) {
-  NUQQualificationSR qualification =
-      GetQualificationInterface(Structure::CreateDaisyRelationFromEntity(entity, kKey, type));
-  if (qualification) SetCoreNameWithUuid(qualification.Get(), "");
-  return qualification;
+  return relations.Size() == 1 ? Store::GetQualificationInterface(relations.First()) : nullptr;
 }
 
 NUQEntitySR GetFakeQualificationOfQualification(const NUQQualificationSR& qualification) {
-  const Structure::Relation relation(qualification);
+  const Structure::Relation relation = GetRelationOfQualification(qualification);
   return relation && relation->GetSource() == relation->GetTarget() ? relation->GetSource() : nullptr;
 }
 
@@ -72,8 +57,8 @@ NUQEntitySR Compose(const NUQBaseUnknown_var& composer, std::string_view type, s
 SpecializedProfile CreateSpecializedProfile(const NUQQualificationProfileSR& profile, std::string_view type,
                                             std::string_view namePrefix) {
   const NUQEntitySR specialized = Compose(profile, type, kProfileToSpecializedProfile);
-  SetNameWithUuid(specialized, namePrefix);
-  return SpecializedProfile(specialized);
+  Store::SetNameWithUuid(specialized, namePrefix);
+  return GetSpecializedProfileInterface(specialized);
 }
 
 struct SpecializedProfiles {
@@ -85,8 +70,9 @@ SpecializedProfiles FindSpecializedProfiles(const NUQQualificationProfileSR& pro
   SpecializedProfiles found;
   const NUQOmxArray<NUQEntitySR> entities = Composed(profile, kProfileToSpecializedProfile);
   for (const NUQEntitySR& entity : entities) {
-    if (Structure::DoesObjectSupportsType(entity, kEssentialProfile)) found.essential = SpecializedProfile(entity);
-    if (Structure::DoesObjectSupportsType(entity, kPrioritizedProfile)) found.prioritized = SpecializedProfile(entity);
+    const SpecializedProfile specialized = GetSpecializedProfileInterface(entity);
+    if (Structure::DoesObjectSupportsType(entity, kEssentialProfile)) found.essential = specialized;
+    if (Structure::DoesObjectSupportsType(entity, kPrioritizedProfile)) found.prioritized = specialized;
   }
   const bool isSound = found.essential && entities.Size() == (found.prioritized ? 2 : 1);
   return isSound ? found : SpecializedProfiles();
@@ -97,11 +83,37 @@ Handle Filled(const Handle& object, std::string_view type, const NUQInstanciatio
   if (!object) return nullptr;
   const NUQIInstance_var proxy = context ? context->RetrieveProxy() : nullptr;
   const HRESULT result = NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogicOnObject(
-      object, GetTypeFromDictionary(type), /*environment=*/nullptr, proxy, /*occasion=*/nullptr);
+      object, Store::GetTypeFromDictionary(type), /*environment=*/nullptr, proxy, /*occasion=*/nullptr);
   return SUCCEEDED(result) ? object : nullptr;
 }
 
 }  // namespace
+
+NUQIType_var NUQPrdMRepQualificationFactory::GetTypeFromDictionary(std::string_view name) {
+  return NUQGlobalFunctions::GetTypeDictionary()->FindType(name);
+}
+
+void NUQPrdMRepQualificationFactory::SetNameWithUuid(const NUQBaseUnknown_var& object, std::string_view prefix) {
+  const NUQIPsiModelAttributes_var attributes = object;
+  if (attributes) attributes->SetStringSva(NUQAttr::kName, WithUuid(prefix));
+}
+
+NUQQualificationSR NUQPrdMRepQualificationFactory::GetQualificationInterface(const Structure::Relation& relation) {
+  const NUQEntitySR entity = GetSpecializedEntity(relation);
+  return entity ? entity->QueryComponent<NUQIPrdMultiRepQualification>() : nullptr;
+}
+
+NUQQualificationSR NUQPrdMRepQualificationFactory::GetQualificationOfEntity(const NUQEntitySR& entity) {
+  return OnlyQualification(Structure::GetRelationsFromEntity(entity, kKey, kQualificationRelation));
+}
+
+NUQQualificationSR NUQPrdMRepQualificationFactory::CreateQualificationRelation(const NUQEntitySR& entity,
+                                                                               std::string_view type) {
+  NUQQualificationSR qualification =
+      GetQualificationInterface(Structure::CreateDaisyRelationFromEntity(entity, kKey, type));
+  if (qualification) SetCoreNameWithUuid(qualification.Get(), "");
+  return qualification;
+}
 
 bool NUQPrdMRepQualificationFactory::IsQualificationType(std::string_view name) {
   const NUQIType_var type = GetTypeFromDictionary(name);
@@ -176,7 +188,8 @@ void NUQPrdMRepQualificationFactory::RemoveAllFakeQualifications(const Specializ
 }
 
 NUQQualificationProfileSR NUQPrdMRepQualificationFactory::CreateQualificationProfile() {
-  const NUQQualificationProfileSR profile(Structure::CreateBusinessObject(kKey, kQualificationProfile));
+  const NUQQualificationProfileSR profile =
+      GetProfileInterface(Structure::CreateBusinessObject(kKey, kQualificationProfile));
   if (!profile) return nullptr;
 
   SetNameWithUuid(profile, "Profile_");

@@ -14,7 +14,16 @@ class NUQPrdMRepQualificationFactory {
  public:
   using SpecializedProfile = NUQOmxSR<NUQIPrdMRepSpecializedQualificationProfile>;
 
-  static bool IsQualificationType(std::string_view type);
+  static NUQIType_var GetTypeFromDictionary(std::string_view name);
+  static bool IsQualificationType(std::string_view name);
+  /// Does nothing for an object without model attributes.
+  static void SetNameWithUuid(const NUQBaseUnknown_var& object, std::string_view prefix);
+
+  /// The caller has checked the type with `IsQualificationType`.
+  static NUQQualificationSR CreateQualificationRelation(const NUQEntitySR& entity, std::string_view type);
+  static NUQQualificationSR GetQualificationInterface(const NUQPLMBasicStructureServices::Relation& relation);
+  /// Null unless the entity carries exactly one.
+  static NUQQualificationSR GetQualificationOfEntity(const NUQEntitySR& entity);
 
   /// Null for "WEQQualificationRelation_ALL_REP", which only a profile can ask for.
   static NUQQualificationSR CreateQualificationOnRep(const NUQNavRepReferenceSR& rep, std::string_view type);
