@@ -38,7 +38,7 @@ class NUQEPC2ComponentOnEntity final : public NUQIPC2Component {
 
   HRESULT ListAggregated(const NUQPLMTypeH& typeHandle,
                          NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities) const override {
-    const NUQPLMType* type = typeHandle.GetAdpType();
+    const NUQPLMType* type = typeHandle.GetIAdpType();
     if (!type || IsNull()) return E_FAIL;
     for (NUQEntity* child : NUQEntity::Of(this).Children(type->CoreType())) {
       if (child->GetType().IsKindOf(*type)) entities.Append(child);

@@ -12,7 +12,7 @@ class NUQPLMTypeH {
 
   const NUQString& GetName() const { return name_; }
   /// Null when no such type is declared.
-  NUQIAdpType* GetAdpType() const { return NUQPLMType::Find(name_); }
+  NUQIAdpType* GetIAdpType() const { return NUQPLMType::Find(name_); }
 
   bool operator==(const NUQPLMTypeH&) const = default;
 

@@ -25,7 +25,7 @@ NUQIType_var TypeNamed(std::string_view name) { return NUQHyxPLMNavPublicService
 
 Services::Relations ListRelations(const NUQBaseUnknown* object, NUQModelerKey key, std::string_view relationType,
                                   const Direction& direction) {
-  NUQIAdpType* type = object ? NUQPLMTypeId(relationType).GetAdpType() : nullptr;
+  NUQIAdpType* type = object ? NUQPLMTypeId(relationType).GetIAdpType() : nullptr;
   NUQListPtrNUQIPLMClientCoreSpecializedEntity relations;
   if (!type || FAILED((NUQPLMClientCoreEntityRelationsMgr(object, key).*direction.list)(*type, relations))) return {};
   return {relations.begin(), relations.end()};

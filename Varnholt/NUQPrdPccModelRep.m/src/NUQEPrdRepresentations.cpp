@@ -24,8 +24,9 @@ void AppendControlledValues(const NUQPrdModelerEditionParameters& edition, const
                             NUQListValNUQIHyxParm_var& controlled) {
   using Services = NUQPsiAuthorizedControlledAttributesServices;
   if (edition.IsAMandatory3DPartShape()) Services::Valuate3DShapeMandatoryAttribute(controlled);
-  if (edition.IsRepresentationNatureToValuate())
+  if (edition.IsRepresentationNatureToValuate()) {
     Services::CheckAndValuateRepresentationNatureAttribute(proxy, controlled);
+  }
   if (edition.IsRepresentationA3DPartShape()) {
     Services::Valuate3DPartUsageAttribute(controlled);
   } else if (edition.IsRepresentationA3DRepShape()) {

@@ -11,7 +11,7 @@ class NUQEPrdAdpTypeRepRefFactory final : public NUQIPrdAdpTypeRepRefFactory {
 
  public:
   HRESULT CreateRepReference(NUQIPsiRepresentationReference*& representation) override {
-    NUQIAdpType* type = NUQPLMTypeH(NUQTypeName::kRepReference).GetAdpType();
+    NUQIAdpType* type = NUQPLMTypeH(NUQTypeName::kRepReference).GetIAdpType();
     NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
     if (!type || !transaction) return E_FAIL;
     NUQEntitySR entity;

@@ -16,8 +16,9 @@ NUQUnicodeString NUQPrdRepresentationType::Of(const NUQOmbStreamDescriptor& stre
 std::optional<bool> NUQPrdRepresentationType::IsNative(std::string_view type, const NUQBaseUnknown* representation) {
   static constexpr std::string_view kNativeTypes[] = {kPart,     "vzq",           "uvr",          "NUQShape",
                                                       "xmlgeom", "NUQSimulation", kTechnological, "NUQDMURepSpec"};
-  if (type != kModel)
+  if (type != kModel) {
     return std::find(std::begin(kNativeTypes), std::end(kNativeTypes), type) != std::end(kNativeTypes);
+  }
 
   const NUQIInstance_var view = representation;
   if (!view) return std::nullopt;

@@ -1,6 +1,8 @@
 #include "PLMRepReferenceFactoryAdapter.h"
 
 #include "NUQHyxPLMCoreServices.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQPLMTypeNames.h"
 #include "PLMRepStorage.h"
 
 HRESULT PLMRepReferenceFactoryAdapter::CreateRepresentationReferenceWithAuthoringFromType(
@@ -36,10 +38,15 @@ HRESULT PLMRepReferenceFactoryAdapter::CreateRepresentationReferenceWithoutAutho
                 representation);
 }
 
+NUQIType_var PLMRepReferenceFactoryAdapter::GetBaseRepType() const {
+  return NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kRepReference);
+}
+
 HRESULT PLMRepReferenceFactoryAdapter::Create(PLMRepStorage::Request request, const NUQIAdpEnvironment* environment,
                                               const NUQBRExtraParameters* occasion,
                                               PLMIRepReference*& representation) const {
-  if (representation || !request.type || GetModelerName(request.type->Name()).empty()) return E_INVALIDARG;
+  if (representation || !request.type || !request.type->IsaKindOf(GetBaseRepType())) return E_INVALIDARG;
+  if (GetModelerName(request.type->Name()).empty()) return E_INVALIDARG;
   NUQUnicodeString required;
   NUQ_RETURN_IF_FAILED(
       GetRepReferenceType(required, request.authoringType.empty() ? request.documentType : request.authoringType));

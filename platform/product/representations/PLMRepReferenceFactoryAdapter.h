@@ -27,6 +27,8 @@ class PLMRepReferenceFactoryAdapter : public NUQModelerAdapter<PLMIRepresentatio
                                                                  const NUQIAdpEnvironment* environment,
                                                                  PLMIRepReference*& representation) override;
 
+  /// The type from which those of all its representations derive.
+  virtual NUQIType_var GetBaseRepType() const;
   /// The modeler that makes the representations of a type; empty for none, which refuses the creation.
   virtual NUQString GetModelerName(std::string_view typeName) const = 0;
   /// The type of which a representation of that authoring or document type must be a kind.
