@@ -73,6 +73,11 @@ HRESULT NUQHyxPLMCoreServices::CreatePortFromType(const NUQIType_var& type, NUQM
   return Create(TypeOf(NUQPLMCoreType::Port, type), owner, nullptr, port);
 }
 
+HRESULT NUQHyxPLMCoreServices::CreateConnectionFromType(const NUQIType_var& type, NUQModelerKey,
+                                                        NUQBaseUnknown* reference, NUQEntitySR& connection) {
+  return Create(TypeOf(NUQPLMCoreType::Connection, type), reference, nullptr, connection);
+}
+
 HRESULT NUQHyxPLMCoreServices::CreateBusinessObjectFromType(const NUQIType_var& type, NUQModelerKey,
                                                             NUQEntitySR& object) {
   return Create(TypeOf(NUQPLMCoreType::BusinessObject, type), nullptr, nullptr, object);

@@ -28,6 +28,9 @@ struct NUQHyxPLMCoreServices {
                                          NUQEntitySR& port) {
     return CreatePortFromType(type, key, owner, port);
   }
+  /// An assembly connection under a product reference.
+  static HRESULT CreateConnectionFromType(const NUQIType_var& type, NUQModelerKey key, NUQBaseUnknown* reference,
+                                          NUQEntitySR& connection);
   static HRESULT CreateBusinessObjectFromType(const NUQIType_var& type, NUQModelerKey key, NUQEntitySR& object);
   /// A business object that goes with its composer, from which a relation of `relationType` leads to it.
   static HRESULT CreateComposedBusinessObjectFromType(NUQBaseUnknown* composer, const NUQIType_var& type,

@@ -1,42 +1,15 @@
 #include "NUQComponentId.h"
 #include "NUQDiagnostics.h"
-#include "NUQIPLMClientCoreRepReference.h"
 #include "NUQIPLMRepInstances.h"
-#include "NUQIPsiModelAttributes.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMRepInstanceCreationServices.h"
-#include "NUQPrdActivation.h"
+#include "NUQPrdNewRepInstance.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPrdRepIteratorImpl.h"
-#include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
 #include "NUQUFOServiceOutput.h"
 #include "PLMIRepInstances.h"
-
-namespace {
-
-/// A name that the creation has given stays, unless the caller gives one.
-HRESULT Name(const PLMIRepInstance_var& instance, std::string_view name, const NUQIPrdObject_var& product,
-             const NUQIPsiRepresentationReference_var& reference) {
-  const NUQIPsiModelAttributes_var attributes = instance;
-  if (!attributes) return S_OK;
-  if (!name.empty()) return attributes->SetStringSva(NUQAttr::kExternalId, name);
-
-  NUQUnicodeString current;
-  attributes->GetStringSva(NUQAttr::kExternalId, current);
-  return current.IsEmpty() ? NUQPLMRepInstanceCreationServices::SetRepInstanceName(product, reference, instance) : S_OK;
-}
-
-/// A technological representation keeps to the one instance that it now has.
-HRESULT ApplyTechnologicalRule(const NUQIPsiRepresentationReference_var& reference) {
-  if (!NUQPLMRepInstanceCreationServices::IsTechnologicalRepresentation(reference)) return S_OK;
-  if (NUQPrdActivation::IsMultiTechnoRepAllowed()) return S_OK;
-  const NUQIPLMClientCoreRepReference_var core = NUQPsiPCCServices::GetBaseEntity(reference.Get());
-  return core ? core->SetOnceInstantiable() : E_FAIL;
-}
-
-}  // namespace
 
 /// Attaches representations to a product reference.
 class NUQEPrdPLMRepInstances final : public NUQIPLMRepInstances {
@@ -75,8 +48,8 @@ class NUQEPrdPLMRepInstances final : public NUQIPLMRepInstances {
     if (!created) return E_FAIL;
 
     // From here on a failure leaves the instance in place.
-    NUQ_RETURN_IF_FAILED(Name(created, name, product, reference));
-    NUQ_RETURN_IF_FAILED(ApplyTechnologicalRule(reference));
+    NUQ_RETURN_IF_FAILED(NUQPrdNewRepInstance::Name(created, name, product, reference));
+    NUQ_RETURN_IF_FAILED(NUQPrdNewRepInstance::ApplyTechnologicalRule(reference));
     return created->QueryInterface(iid, instance);
   }
 

@@ -22,6 +22,9 @@ struct NUQPrdModelerEditionParameters {
   const NUQUnicodeString& GetDocumentType() const { return documentType; }
   const NUQUnicodeString& GetDocumentPath() const { return documentPath; }
 
+  void SetInstanceAsContinuousQuantity() { isContinuousQuantityInstance = true; }
+  void UnsetUFORerouteService() { isRerouteDeclared = false; }
+
   bool isProductReference = true;
   bool isContinuousQuantityInstance = false;
   bool isRerouteDeclared = false;
