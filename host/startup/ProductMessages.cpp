@@ -25,6 +25,7 @@ constexpr NUQMessage kProductErrors[] = {
 
     // Representations
     {"ProductERR_32", "The representation cannot be replaced by itself. Choose another representation."},
+    {"ProductERR_2317", "The representation still holds legacy data and cannot be cloned. Migrate its data first."},
 
     // Paste and clone
     {"ProductERR_803",

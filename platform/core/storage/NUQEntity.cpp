@@ -80,7 +80,11 @@ HRESULT NUQEntity::QueryComponent(const IID& iid, NUQBaseUnknown*& component) co
 NUQPLMID_Simple NUQEntity::PLMID() const {
   if (IsDeleted()) return {};
   if (dependents_ && !dependents_->logicalId.empty()) return {dependents_->logicalId, physicalId_};
-  return {"L" + std::to_string(physicalId_), physicalId_};
+  return FirstPLMID(physicalId_);
+}
+
+NUQPLMID_Simple NUQEntity::FirstPLMID(std::uint64_t physicalId) {
+  return {"L" + std::to_string(physicalId), physicalId};
 }
 
 void NUQEntity::SetLogicalId(std::string_view logicalId) { GetDependents().logicalId = logicalId; }

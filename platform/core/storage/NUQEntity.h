@@ -76,6 +76,8 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   std::uint64_t PhysicalId() const { return physicalId_; }
   /// Null once deleted.
   NUQPLMID_Simple PLMID() const;
+  /// What the entity with this physical identifier has until it is given a logical one.
+  static NUQPLMID_Simple FirstPLMID(std::uint64_t physicalId);
   void SetLogicalId(std::string_view logicalId);
   NUQPLMLogStatus TodoStatus() const { return todoStatus_; }
   void SetTodoStatus(NUQPLMLogStatus status);

@@ -73,9 +73,19 @@ HRESULT NUQEntityStore::CheckPlace(const NUQPLMType& type, const NUQEntity* fath
   return target ? target->CheckAsTargetOf(type) : S_OK;
 }
 
+std::uint64_t NUQEntityStore::ReserveId() {
+  entities_.emplace_back();
+  return nextPhysicalId++;
+}
+
 NUQEntity* NUQEntityStore::Create(const NUQPLMType& type, NUQEntity* father, NUQEntity* target) {
-  if (FAILED(CheckPlace(type, father, target))) return nullptr;
-  NUQEntity* entity = entities_.emplace_back(NUQOmxSR<NUQEntity>::Adopt(new NUQEntity(type, nextPhysicalId++))).Get();
+  return FAILED(CheckPlace(type, father, target)) ? nullptr : CreateAs(ReserveId(), type, father, target);
+}
+
+NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father,
+                                    NUQEntity* target) {
+  auto* entity = new NUQEntity(type, physicalId);
+  entities_[physicalId - firstId_] = NUQOmxSR<NUQEntity>::Adopt(entity);
   if (target) entity->JoinTarget(*target);
   if (father) entity->JoinFather(*father);
   return entity;
@@ -91,9 +101,10 @@ HRESULT NUQEntityStore::CreateEntity(const NUQPLMType& type, NUQBaseUnknown* fat
   return S_OK;
 }
 
-NUQEntity* NUQEntityStore::Copy(const NUQEntity& original, NUQEntity* father, NUQEntity* target) {
-  NUQEntity* copy = Create(original.GetType(), father, target);
-  if (!copy) return nullptr;
+NUQEntity* NUQEntityStore::Copy(const NUQEntity& original, NUQEntity* father, NUQEntity* target,
+                                std::uint64_t reservedId) {
+  if (FAILED(CheckPlace(original.GetType(), father, target))) return nullptr;
+  NUQEntity* copy = CreateAs(reservedId != 0 ? reservedId : ReserveId(), original.GetType(), father, target);
 
   CopyValues(original, *copy);
   for (const NUQEntity* extension : original.Children(NUQPLMCoreType::Extension)) {

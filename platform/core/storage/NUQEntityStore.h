@@ -23,7 +23,10 @@ class NUQEntityStore final : public NUQPLMClientCore {
   /// `CreateEntity` where the reason of a failure does not matter: null then.
   NUQEntity* Create(const NUQPLMType& type, NUQEntity* father = nullptr, NUQEntity* target = nullptr);
   /// A new entity with the type, attributes and extensions of `original` and what its annexes pass on; no children.
-  NUQEntity* Copy(const NUQEntity& original, NUQEntity* father, NUQEntity* target);
+  /// `reservedId`, unless it is 0, comes from `ReserveId` and has not been used.
+  NUQEntity* Copy(const NUQEntity& original, NUQEntity* father, NUQEntity* target, std::uint64_t reservedId = 0);
+  /// The physical identifier for a copy that is about to be made. Until then it designates nothing.
+  std::uint64_t ReserveId();
 
   /// Takes the entity and what it aggregates out of reach. Its relations stay, without this end.
   void Unload(NUQEntity& entity);
@@ -34,6 +37,7 @@ class NUQEntityStore final : public NUQPLMClientCore {
   using Entities = std::vector<NUQOmxSR<NUQEntity>>;
 
   static HRESULT CheckPlace(const NUQPLMType& type, const NUQEntity* father, const NUQEntity* target);
+  NUQEntity* CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father, NUQEntity* target);
   /// Marks an entity for a deletion and adds it to the list, unless a deletion has it already.
   static void Condemn(NUQEntity& entity, Entities& doomed);
   static void CondemnDependents(Entities& doomed);

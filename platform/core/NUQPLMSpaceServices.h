@@ -1,0 +1,23 @@
+#pragma once
+
+#include "NUQComponentId.h"
+#include "NUQPLMID.h"
+#include "NUQSession.h"
+
+/// Binds identifiers to the objects of the open session.
+struct NUQPLMResolutionSpace : NUQAnnex {
+  /// Null when no loaded entity has the identifier. Constant time.
+  NUQBaseUnknown_var Bind(const NUQPLMID& id) const {
+    NUQBaseUnknown_var object;
+    NUQComponentId(id.AsSimple()).QueryObjectInSession(CLSID_NUQBaseUnknown, object.Out());
+    return object;
+  }
+};
+
+struct NUQPLMSpaceServices {
+  /// That of 3D data, the only space of this platform; null between sessions.
+  static const NUQPLMResolutionSpace* GetResolutionSpace() {
+    NUQSession* session = NUQSession::Current();
+    return session ? &session->Annex<NUQPLMResolutionSpace>() : nullptr;
+  }
+};
