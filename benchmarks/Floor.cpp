@@ -5,18 +5,16 @@
 
 namespace {
 
-using Matrix = std::array<std::array<double, 4>, 3>;
+using Row = std::array<double, 4>;
+using Matrix = std::array<Row, 3>;
 
-Matrix Multiply(const Matrix& a, const Matrix& b) {
-  Matrix product;
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      product[row][column] = a[row][0] * b[0][column] + a[row][1] * b[1][column] + a[row][2] * b[2][column];
-    }
-    product[row][3] += a[row][3];
-  }
-  return product;
+inline Row Multiply(const Row& a, const Matrix& b) {
+  const auto at = [&](int column) { return a[0] * b[0][column] + a[1] * b[1][column] + a[2] * b[2][column]; };
+  return {at(0), at(1), at(2), at(3) + a[3]};
 }
+
+/// Written out, so that the yardstick is as short as the compiler can make it.
+inline Matrix Multiply(const Matrix& a, const Matrix& b) { return {Multiply(a[0], b), Multiply(a[1], b), Multiply(a[2], b)}; }
 
 /// The yardstick of the other figures: the product of N placements held as plain doubles.
 void Floor(benchmark::State& state) {
