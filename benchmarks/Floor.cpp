@@ -14,7 +14,9 @@ inline Row Multiply(const Row& a, const Matrix& b) {
 }
 
 /// Written out, so that the yardstick is as short as the compiler can make it.
-inline Matrix Multiply(const Matrix& a, const Matrix& b) { return {Multiply(a[0], b), Multiply(a[1], b), Multiply(a[2], b)}; }
+inline Matrix Multiply(const Matrix& a, const Matrix& b) {
+  return {Multiply(a[0], b), Multiply(a[1], b), Multiply(a[2], b)};
+}
 
 /// The yardstick of the other figures: the product of N placements held as plain doubles.
 void Floor(benchmark::State& state) {

@@ -26,6 +26,7 @@
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdOccPositionServices.h"
 #include "NUQPsiPLMFactory.h"
+#include "NUQRootOccurrenceMgr.h"
 #include "VarnholtHost.h"
 
 namespace {
@@ -183,6 +184,10 @@ void ShowPort(const Bicycle& bicycle) {
   NUQILinkableObject_var frontAxle;
   Require(places->CreatePLOType4(NUQIPrdObject_var(bicycle.root).Get(), {bicycle.frontWheel}, axle.Get(),
                                  NUQIPLOInfoFactory::UpdateContract::TIC, frontAxle));
+
+  // Occurrences live in a tree under their root, which unfolds only where it is looked at.
+  NUQIPLMNavOccurrence_var tree;
+  Require(NUQRootOccurrenceMgr::CreateAndUnfold(NUQNavReferenceSR(bicycle.root).Get(), tree));
   NUQIPrdObject_var occurrence;
   NUQListValNUQIPrdObject_var path;
   Require(NUQIPLOUnfold_var(frontAxle)->GetUnfoldedOccurrence(occurrence));

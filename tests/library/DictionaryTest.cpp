@@ -90,7 +90,8 @@ class Dictionary : public LinkableTest {
   void AddTargets() {
     const auto graphics = NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
     const auto positions = NUQInstantiateComponent<NUQIPrdPMRTargetFactory>("NUQPrdPMRTargetFactory");
-    objects.AppendAll(Objects{graphics->MakePGPTarget(NUQNavReferenceSR(car)), positions->MakePMRTarget({door1, handle1}),
+    objects.AppendAll(Objects{graphics->MakePGPTarget(NUQNavReferenceSR(car)),
+                              positions->MakePMRTarget({door1, handle1}),
                               positions->MakePMRRepositionable(*As<NUQIPLMNavInstance>(door1))});
   }
 
@@ -114,6 +115,7 @@ class Dictionary : public LinkableTest {
 
 TEST_F(Dictionary, HoldsTheWholeModule) {
   EXPECT_THAT(objects, testing::Each(testing::Ne(nullptr)));
+  for (const Object& object : objects) object->IsA();
   const NUQFillDictionary::Contents contents = NUQFillDictionary::ListContents("Varnholt");
   const auto count = [](const auto& all, auto matches) { return std::count_if(all.begin(), all.end(), matches); };
 
@@ -146,8 +148,9 @@ TEST_F(Dictionary, EveryBindingIsAnsweredByItsOwnClassOnARealObject) {
     }
     if (!isTried) withoutObject.insert(implementation.IsA());
   }
-  // The host has no immersive objects, and a name server is reached only from inside the module.
-  EXPECT_THAT(withoutObject, ElementsAre("NUQBasicNameServer", "NUQENavigationMovableProduct"));
+  // A name server is reached only from inside the module, the host has no immersive objects, and the last is a base.
+  EXPECT_THAT(withoutObject,
+              ElementsAre("NUQBasicNameServer", "NUQENavigationMovableProduct", "NUQPrdInstancesIterator2"));
 }
 
 }  // namespace
