@@ -6,6 +6,7 @@
 #include "NUQPLMLifeCycle.h"
 #include "NUQPrdInternalFlags.h"
 #include "NUQPrdNavigationSteps.h"
+#include "OwnProcess.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ TEST_F(Cloning, GivesAFreeTwinAndLeavesTheOriginal) {
   }
   EXPECT_EQ(recorder.events.back().action, Action::Create);
   EXPECT_THAT(recorder.events.back().objects, ElementsAre(clone));
+}
+
+TEST_F(Cloning, KeepsTheNameServerFromGivingTheNameOfACloneAgain) {
+  IN_OWN_PROCESS("RUV_TKX_IN=1");
+  ASSERT_EQ(TryClone({original}), S_OK);
+  Add(assembly, bolt);
+  EXPECT_THAT(ChildNames(assembly), ElementsAre("Bolt.1", "Bolt.2", "Bolt.3"));
 }
 
 TEST_F(Cloning, ChecksTheWholeListFirst) {

@@ -177,6 +177,38 @@ TEST_F(Pasting, MovesACutInstanceWithItsOwnPosition) {
   EXPECT_THAT(Children(box), IsEmpty());
 }
 
+TEST_F(Pasting, ForgetsAContextThatAReplacementHasBroken) {
+  const auto [shelf, box] = Chain("Shelf", "Box");
+  const Object holder = Children(shelf).First();
+  const Object original = Add(box, bolt);
+  Place(holder, Translation(100, 0, 0));
+  Place(original, Translation(5, 0, 0));
+
+  const Object record = Copy({{holder, original}});
+  const NUQIPLMProducts_var crate = Reference("Crate");
+  NUQIPLMProducts_var replaced;
+  ASSERT_EQ(
+      As<NUQIPLMProducts>(shelf)->ReplaceProduct(As<NUQIPLMProducts>(holder).Get(), crate.Get(), false, replaced.Out()),
+      S_OK);
+  EXPECT_THAT(PositionOf(Paste(assembly, record, {assembly})), IsAt(Translation(5, 0, 0)));
+}
+
+TEST_F(Pasting, FailsWhenAListenerDeletesWhatWasPasted) {
+  const Object original = Add(Reference("Shelf"), bolt);
+  const NUQSubscription subscription =
+      As<NUQIInstance>(assembly)->AddInstanceListener([](const NUQIHyxSignature& event, const Objects& about) {
+        if (event.Name() == "Insert") TryDelete(about.First());
+      });
+  for (const Object& copied : {bolt, original}) {
+    for (const Objects& context : {Objects(), Objects{assembly}}) {
+      Objects pasted;
+      EXPECT_EQ(TryPaste(assembly, Copy({{copied}}), context, pasted), E_FAIL);
+      EXPECT_THAT(pasted, IsEmpty());
+    }
+  }
+  EXPECT_THAT(Children(assembly), IsEmpty());
+}
+
 TEST_F(Pasting, CopiesOnlyPathsAndCutsAllOrNothing) {
   const Object instance = Add(assembly, bolt);
   const Object removed = Add(assembly, bolt);

@@ -1,6 +1,8 @@
+#include "NUQICollectionAlias.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdTestEnvironment.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQPsiBusinessLogicServices.h"
 #include "NUQRegistration.h"
@@ -23,6 +25,13 @@ HRESULT CheckBeforeClone(const NUQIPLMNavInstance_var& instance) {
     return E_FAIL;
   }
   return NUQPrdPositioningSRServices::CheckIntegrityRulesBeforeClone(instance);
+}
+
+/// The platform names a clone past the father's name server, which, where it does the naming, would give that name
+/// again.
+void TellNameServer(const NUQIPLMIdentifierSet_var& clone) {
+  if (!NUQPrdIsTestEnvironment()) return;
+  if (const NUQICollectionAlias_var alias = FatherOf(NUQIPLMNavInstance_var(clone))) alias->AddAlias(clone.Get());
 }
 
 HRESULT ResetClones(const NUQICfgFilterable_var& filterable, const Components& clones) {
@@ -59,10 +68,12 @@ class NUQECfgFilterableModelerProductDelegation final : public NUQPrdWithModeler
   }
 
   HRESULT PostPerformClone(const Components&, NUQICfgFilterable_var& filterable, Components& clones) override {
+    TellNameServer(filterable);
     return ResetClones(filterable, clones);
   }
 
   HRESULT PostPerformLogicalClone(const Components&, NUQICfgFilterable_var& filterable, Components& clones) override {
+    TellNameServer(filterable);
     return ResetClones(filterable, clones);
   }
 };

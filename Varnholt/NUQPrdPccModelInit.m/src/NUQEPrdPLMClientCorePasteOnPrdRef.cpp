@@ -161,9 +161,9 @@ HRESULT PasteModeInstance(const Object& target, const Atom& atom, Object& instan
   const Initialization rule(target, reference, Operation::CopyPaste, Detail::Copy, instance);
   NUQ_RETURN_IF_FAILED(rule.result);
   if (rule.result == S_OK) rule.ApplyToInstance();
-  if (rule.result == S_FALSE || !rule.GivesName())
+  if (rule.result == S_FALSE || !rule.GivesName()) {
     Structure::SetInstanceNameFromNameServer(target, reference, instance);
-
+  }
   return management->NotifyInstancesChanged({instance}, {});
 }
 
@@ -243,7 +243,8 @@ HRESULT PasteAtom(const Object& target, const Atom& atom, Kind kind, Object& obj
 }
 
 HRESULT PostPasteInstance(const Object& target, const Object& object, Kind kind, Objects& pasted) {
-  if (!object) return E_FAIL;
+  // A listener may have deleted it meanwhile.
+  if (!object || object->IsNull()) return E_FAIL;
   // It is in the model by now, so it is reported even when one of the steps below fails.
   pasted.Append(object);
 

@@ -1,6 +1,5 @@
 #include "NUQPLMCopyServices.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "NUQEntityAnswers.h"
@@ -27,6 +26,23 @@ Items PointedBy(const NUQEntity& entity) {
   return items;
 }
 
+/// The selected path from its root reference on; empty when it is no path.
+Path Complete(const Path& selected) {
+  Path path;
+  for (const NUQBaseUnknown_var& element : selected) {
+    const NUQEntity* entity = NUQEntity::Loaded(element.Get());
+    if (!entity) return {};
+
+    if (!path.IsEmpty()) {
+      if (!entity->Father() || entity->Father() != NUQEntityAnswers::ReferenceOf(path.Last().Get())) return {};
+    } else if (IsInstance(*entity)) {
+      path.Append(entity->Father());
+    }
+    path.Append(entity);
+  }
+  return path;
+}
+
 class CopyAtom final : public NUQIPLMClientCoreCCPAtom {
  public:
   explicit CopyAtom(Path path) : path_(std::move(path)), items_(PointedBy(Source())) {
@@ -44,7 +60,8 @@ class CopyAtom final : public NUQIPLMClientCoreCCPAtom {
   NUQBaseUnknown_var GetCopiedReference() const override { return Reference(); }
 
   NUQIPLMClientCorePath_var GetCopiedPath() const override {
-    if (std::any_of(path_.begin(), path_.end(), [](const auto& element) { return element->IsNull(); })) return nullptr;
+    // A deletion or a replaced reference may have broken it since.
+    if (Complete(path_).IsEmpty()) return nullptr;
     return NUQMake<NUQPLMClientCorePath>(path_);
   }
 
@@ -76,23 +93,6 @@ class CopyRecord final : public NUQIPLMClientCoreCCPRecord {
  private:
   NUQListPtrNUQIPLMClientCoreCCPAtom atoms_;
 };
-
-/// The selected path from its root reference on; empty when it is no path.
-Path Complete(const Path& selected) {
-  Path path;
-  for (const NUQBaseUnknown_var& element : selected) {
-    const NUQEntity* entity = NUQEntity::Loaded(element.Get());
-    if (!entity) return {};
-
-    if (!path.IsEmpty()) {
-      if (!entity->Father() || entity->Father() != NUQEntityAnswers::ReferenceOf(path.Last().Get())) return {};
-    } else if (IsInstance(*entity)) {
-      path.Append(entity->Father());
-    }
-    path.Append(entity);
-  }
-  return path;
-}
 
 }  // namespace
 
