@@ -18,13 +18,12 @@ void NUQSession::Open() {
 }
 
 void NUQSession::Close() {
-  if (!current) return;
+  if (!current || current->IsNull()) return;
   const auto session = NUQOmxSR<NUQSession>::Adopt(current);
   session->MarkDestroyed();
   session->entities_->RetireAll();
   session->annexes_.Clear();
   current = nullptr;
-  session->entities_ = std::make_unique<NUQEntityStore>();
 }
 
 NUQSession* NUQSession::Current() { return current; }

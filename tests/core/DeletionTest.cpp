@@ -8,6 +8,7 @@
 namespace {
 
 std::vector<std::string> calls;
+std::function<void()> duringCheck;
 std::function<void()> duringDeletion;
 
 }  // namespace
@@ -19,6 +20,7 @@ class Witness final : public NUQPLMClientCoreInformSEOnActionAdaptor {
  public:
   HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) override {
     Note("check", context);
+    if (duringCheck) std::exchange(duringCheck, nullptr)();
     return NameOf(this) == "Welded" ? E_UNEXPECTED : S_OK;
   }
 
@@ -105,6 +107,42 @@ TEST_F(Deletion, AHookMayDeleteMoreButCannotAddToWhatIsGoing) {
   EXPECT_EQ(TryDelete(frame), S_OK);
   EXPECT_THAT(calls, ElementsAre("delete a in Frame 2"));
   EXPECT_TRUE(a->IsNull() && door->IsNull());
+}
+
+TEST_F(Deletion, ACheckCannotTakeAwayWhatASurvivorNeeds) {
+  const NUQEntitySR welded = Watched("Welded");
+  duringCheck = [&] {
+    for (const Object& needed : {Object(welded), frame, bolt}) EXPECT_EQ(TryDelete(needed), E_FAIL) << NameOf(needed);
+    EXPECT_EQ(TryDelete(Reference("Door")), S_OK);
+  };
+  EXPECT_EQ(TryDelete(welded), E_UNEXPECTED);
+  EXPECT_THAT(Children(frame), ElementsAre(welded));
+  EXPECT_EQ(TryDelete(frame), S_OK);
+}
+
+TEST_F(Deletion, OnceDecidedItIsCarriedThroughThoughAHookThrows) {
+  const NUQEntitySR a = Watched("a");
+  const NUQEntitySR b = Watched("b");
+  duringDeletion = [&] {
+    EXPECT_EQ(TryDelete(bolt), S_OK);
+    throw std::runtime_error("no more bolts");
+  };
+  EXPECT_THROW(NUQPLMClientCore::GetCurrent()->DeleteEntities({a, b}), std::runtime_error);
+  EXPECT_EQ(calls.back(), "delete b in Frame 1");
+  EXPECT_THAT(Children(frame), IsEmpty());
+}
+
+TEST_F(Deletion, AHookMayEndTheSession) {
+  const NUQEntitySR a = Watched("a");
+  Object stranger;
+  duringDeletion = [&] {
+    NUQSession::Close();
+    NUQSession::Open();
+    stranger = Reference("Stranger");
+  };
+  EXPECT_EQ(TryDelete(a), S_OK);
+  EXPECT_TRUE(frame->IsNull());
+  EXPECT_EQ(TryDelete(stranger), S_OK);
 }
 
 TEST_F(Deletion, EndingTheSessionFreesADeepChainAndItsCycles) {

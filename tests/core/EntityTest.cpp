@@ -74,7 +74,9 @@ TEST_F(Entities, AnExtensionHoldsACollectionAndModifiesItsEntity) {
 
   const auto extension = As<NUQIPLMClientCoreExtension>(colour);
   EXPECT_EQ(As<NUQIPLMClientCoreExtendable>(bolt)->RemoveExtension(extension.Get()), E_INVALIDARG);
+  NUQPLMLifeCycle::MarkSaved(frame.Get());
   EXPECT_EQ(As<NUQIPLMClientCoreExtendable>(frame)->RemoveExtension(extension.Get()), S_OK);
+  EXPECT_TRUE(NUQPLMLifeCycle::IsModified(frame.Get()));
   EXPECT_EQ(NUQPLMBaseExtensionsServices::GetExtensionByName(frame.Get(), kPGPColorExtension, again), E_FAIL);
   EXPECT_EQ(channels.Append(4), E_FAIL);
 }

@@ -1,5 +1,9 @@
 #include "NUQEntityStore.h"
 
+#include <exception>
+#include <span>
+#include <unordered_set>
+
 #include "NUQScopeGuard.h"
 #include "NUQSession.h"
 
@@ -45,6 +49,57 @@ void CopyValues(const NUQEntity& original, NUQEntity& copy) {
   for (const NUQPLMAttribute& attribute : original.GetType().Attributes()) {
     if (&attribute != original.GetType().ModifiedAttribute()) copy.Write(attribute, original.Value(attribute));
   }
+}
+
+using EntitySpan = std::span<const NUQOmxSR<NUQEntity>>;
+
+/// A deletion that its checks may yet refuse. They nest when a check deletes.
+struct UndecidedDeletion {
+  EntitySpan doomed;
+  const UndecidedDeletion* outer;
+};
+constinit const UndecidedDeletion* undecided = nullptr;
+
+/// Whether an entity that may yet survive is among those to go, or needs one as its father or target.
+bool WouldHarmSurvivors(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& named, EntitySpan doomed) {
+  if (!undecided) return false;
+  std::unordered_set<NUQBaseUnknown_var> going(doomed.begin(), doomed.end());
+  going.insert(named.begin(), named.end());
+  const auto isHarmed = [&](const NUQOmxSR<NUQEntity>& entity) {
+    return going.contains(entity) || going.contains(entity->Father()) || going.contains(entity->Target());
+  };
+  for (const UndecidedDeletion* deletion = undecided; deletion; deletion = deletion->outer) {
+    if (std::any_of(deletion->doomed.begin(), deletion->doomed.end(), isHarmed)) return true;
+  }
+  return false;
+}
+
+/// Only the first `named` entities are asked.
+HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context) {
+  const UndecidedDeletion deletion{doomed, undecided};
+  const auto whileAsking = NUQSetForScope(undecided, &deletion);
+  for (const NUQIPLMClientCoreInformSEOnAction_var hooks : doomed.first(named)) {
+    if (hooks && !hooks->IsNull()) NUQ_RETURN_IF_FAILED(hooks->CheckBeforeDeleteInContext(context));
+  }
+  return S_OK;
+}
+
+/// The first `named` entities were asked for; the others go with them. An exception cannot stop a deletion that some
+/// have already acted on, so the first is handed back for later.
+std::exception_ptr TellModelers(EntitySpan doomed, std::size_t named,
+                                NUQDeletionContext context) {
+  std::exception_ptr thrown;
+  for (std::size_t index = 0; index < doomed.size(); ++index) {
+    const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
+    if (!hooks || hooks->IsNull()) continue;
+    try {
+      hooks->BeforeDelete();
+      hooks->BeforeDeleteInContext(index < named ? context : NUQDeletionContext::Cascade);
+    } catch (...) {
+      if (!thrown) thrown = std::current_exception();
+    }
+  }
+  return thrown;
 }
 
 }  // namespace
@@ -144,6 +199,8 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
                   [](const NUQEntitySR& entity) { return !entity || entity->IsNull(); })) {
     return E_INVALIDARG;
   }
+  // It owns this store, and a hook may end it.
+  const NUQOmxSR<NUQSession> session = NUQSession::Current();
 
   // The marks also keep a hook from deleting these entities a second time, or hanging anything on them.
   Entities doomed;
@@ -158,18 +215,15 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
   if (std::any_of(doomed.begin(), doomed.end(), [](const auto& entity) { return IsInstantiatedElsewhere(*entity); })) {
     return E_FAIL;
   }
+  if (WouldHarmSurvivors(entities, doomed)) return E_FAIL;
+  NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context));
 
-  for (std::size_t index = 0; index < named; ++index) {
-    const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
-    if (hooks) NUQ_RETURN_IF_FAILED(hooks->CheckBeforeDeleteInContext(context));
-  }
-  for (std::size_t index = 0; index < doomed.size(); ++index) {
-    const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
-    if (!hooks || hooks->IsNull()) continue;
-    hooks->BeforeDelete();
-    hooks->BeforeDeleteInContext(index < named ? context : NUQDeletionContext::Cascade);
+  const std::exception_ptr thrown = TellModelers(doomed, named, context);
+  for (const auto& entity : EntitySpan(doomed).first(named)) {
+    if (entity->CoreType() == NUQPLMCoreType::Extension && entity->Father()) entity->Father()->Touch();
   }
   Remove(doomed, NUQEntity::State::Deleted);
+  if (thrown) std::rethrow_exception(thrown);
   return S_OK;
 }
 
