@@ -75,5 +75,5 @@ class NUQEPLMAxisSystem final : public NUQIPLMAxisSystem {
   bool isInProgress_ = false;
 };
 NUQ_DEFINE_EXTENSION(NUQEPLMAxisSystem, ClassKind::Stateful, "PCCMemWEQReference");
-NUQ_BIND_TIE(NUQIPLMPrivateAxisSystem, NUQEPLMAxisSystem);
+NUQ_BIND_TIE(NUQIPLMPrivateAxisSystem, NUQEPLMAxisSystem, TieKind::Chained);
 NUQ_BIND_BOA(NUQIPLMAxisSystem, NUQEPLMAxisSystem);

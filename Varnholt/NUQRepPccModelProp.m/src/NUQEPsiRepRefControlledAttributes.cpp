@@ -28,8 +28,9 @@ class NUQEPsiRepRefControlledAttributes final : public NUQIPsiRepRefControlledAt
 
   bool IsMandatory() const override {
     bool isMandatory = false;
-    if (const NUQIPsiModelAttributes_var attributes = this)
+    if (const NUQIPsiModelAttributes_var attributes = this) {
       attributes->GetBooleanSva(NUQAttr::kIsMandatory, isMandatory);
+    }
     return isMandatory;
   }
 

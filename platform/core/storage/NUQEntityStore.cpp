@@ -86,8 +86,7 @@ HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext con
 
 /// The first `named` entities were asked for; the others go with them. An exception cannot stop a deletion that some
 /// have already acted on, so the first is handed back for later.
-std::exception_ptr TellModelers(EntitySpan doomed, std::size_t named,
-                                NUQDeletionContext context) {
+std::exception_ptr TellModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context) {
   std::exception_ptr thrown;
   for (std::size_t index = 0; index < doomed.size(); ++index) {
     const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
