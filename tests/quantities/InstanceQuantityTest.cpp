@@ -1,5 +1,6 @@
 #include "NUQIInstance.h"
 #include "NUQIInstanceAttributes.h"
+#include "NUQIMovable.h"
 #include "QuantityTest.h"
 
 namespace {
@@ -10,6 +11,14 @@ class InstanceQuantity : public QuantityTest {
   NUQIValue_var value;
   double number = -1;
 };
+
+TEST_F(InstanceQuantity, BeginsNamedAtTheOriginAndWithoutQuantity) {
+  EXPECT_EQ(NameOf(coat), "Paint.1");
+  NUQMathTransformation position = Translation(1, 2, 3);
+  EXPECT_EQ(As<NUQIMovable>(coat)->GetAbsPosition(position), S_OK);
+  EXPECT_THAT(position, IsAt({}));
+  EXPECT_EQ(coat->GetQuantityKind(), Kind::None);
+}
 
 TEST_F(InstanceQuantity, TheMagnitudeOfTheReferenceDecidesWhichKindsApply) {
   const std::pair<std::optional<Magnitude>, std::vector<Kind>> cases[] = {

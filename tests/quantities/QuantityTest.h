@@ -2,9 +2,9 @@
 
 #include "AssemblyTest.h"
 #include "KnowledgeValues.h"
+#include "NUQIPLMProductsForContinuousQuantity.h"
 #include "NUQIPrdContinuousQuantitySpec.h"
 #include "PLMIContinuousQuantityInternalServices.h"
-#include "PLMIReference.h"
 
 using Kind = NUQQuantityKind;
 using Magnitude = PLMIContinuousQuantityServices::ContinuousMagnitude;
@@ -23,12 +23,8 @@ class QuantityTest : public AssemblyTest {
   }
 
   NUQIPrdContinuousQuantitySpec_var AddQuantityOf(const Object& reference) {
-    NUQIPLMNavInstance_var instance;
-    NUQUFOServiceOutput* output = nullptr;
-    EXPECT_EQ(
-        As<PLMIReference>(frame)->InstantiateReference(reference, {}, instance, output, /*declare=*/false, nullptr,
-                                                       /*asContinuousQuantity=*/true),
-        S_OK);
+    Object instance;
+    EXPECT_EQ(As<NUQIPLMProductsForContinuousQuantity>(frame)->AddProduct(reference, instance), S_OK);
     return instance;
   }
 
