@@ -43,7 +43,8 @@ const std::vector<std::string> kPortNames{"In", "Out", "Top"};
 const std::vector<std::string> kSuffixes{".1", ".2", ".3", ".4", ".0", ".02", ""};
 
 /// Namesakes, and the making and updating of occurrence trees on demand.
-const std::vector<std::string> kExpectedLogs{"PRD_GetProductByName_Clash", "PLO_CreateRootOcc", "PLO_SynchronizeRootOcc"};
+const std::vector<std::string> kExpectedLogs{"PRD_GetProductByName_Clash", "PLO_CreateRootOcc",
+                                             "PLO_SynchronizeRootOcc"};
 
 const std::vector<Pose> kQuarterTurns{
     {1, 0, 0, 0, 0, -1, 0, 1, 0}, {0, 0, 1, 0, 1, 0, -1, 0, 0}, {0, -1, 0, 1, 0, 0, 0, 0, 1}};
@@ -87,12 +88,14 @@ class RandomEdits : public AssemblyTest, public testing::WithParamInterface<int>
   void EditAtRandom() {
     using Edit = void (RandomEdits::*)();
     static constexpr std::pair<Edit, int> kWeights[] = {
-        {&RandomEdits::CreateReference, 6}, {&RandomEdits::DeleteReference, 2}, {&RandomEdits::AddInstance, 14},
-        {&RandomEdits::AttachShape, 2},     {&RandomEdits::RemoveChild, 6},     {&RandomEdits::Rename, 4},
-        {&RandomEdits::Replace, 5},         {&RandomEdits::Move, 6},            {&RandomEdits::Freeze, 2},
-        {&RandomEdits::Clone, 3},           {&RandomEdits::CopyOrCut, 4},       {&RandomEdits::Paste, 10},
-        {&RandomEdits::Paint, 10},          {&RandomEdits::GrantOrWithdraw, 3}, {&RandomEdits::Reposition, 7},
-        {&RandomEdits::Publish, 4}};
+        {&RandomEdits::CreateReference, 6}, {&RandomEdits::DeleteReference, 2},
+        {&RandomEdits::AddInstance, 14},    {&RandomEdits::AttachShape, 2},
+        {&RandomEdits::RemoveChild, 6},     {&RandomEdits::Rename, 4},
+        {&RandomEdits::Replace, 5},         {&RandomEdits::Move, 6},
+        {&RandomEdits::Freeze, 2},          {&RandomEdits::Clone, 3},
+        {&RandomEdits::CopyOrCut, 4},       {&RandomEdits::Paste, 10},
+        {&RandomEdits::Paint, 10},          {&RandomEdits::GrantOrWithdraw, 3},
+        {&RandomEdits::Reposition, 7},      {&RandomEdits::Publish, 4}};
     std::vector<Edit> edits;
     for (const auto& [edit, weight] : kWeights) edits.insert(edits.end(), weight, edit);
 
@@ -495,7 +498,8 @@ class RandomEdits : public AssemblyTest, public testing::WithParamInterface<int>
   std::map<Id, Object> objects_;
   Object made_;
   NUQIPLMClientCoreCCPRecord_var clipboard_;
-  const NUQIPrdPGPTargetFactory_var colors_ = NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
+  const NUQIPrdPGPTargetFactory_var colors_ =
+      NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
   const NUQIPrdPMRTargetFactory_var positions_ =
       NUQInstantiateComponent<NUQIPrdPMRTargetFactory>("NUQPrdPMRTargetFactory");
   const NUQIPrdLinkableObjectFactory_var places_ = NUQIPrdLinkableObjectFactory_var::Adopt(NUQGetPLOFactory());

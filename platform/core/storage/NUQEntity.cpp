@@ -1,5 +1,6 @@
 #include "NUQEntity.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <forward_list>
@@ -12,6 +13,8 @@
 struct NUQEntity::Dependents {
   std::array<Chain, kPLMCoreTypeCount> children;
   Chain instances;
+  /// A replacement appends an old instance. Sorting waits for a reader, so that many replacements stay linear.
+  bool areInstancesInOrder = true;
   Chain incomingRelations;
   std::forward_list<NUQNameIndex> nameIndexes;
   NUQAnnexes annexes;
@@ -159,7 +162,19 @@ NUQEntity::Range NUQEntity::Children(NUQPLMCoreType type) const {
 }
 
 NUQEntity::Range NUQEntity::Instances() const {
-  return {dependents_ ? dependents_->instances : Chain(), &NUQEntity::amongUsers_};
+  if (!dependents_) return {Chain(), &NUQEntity::amongUsers_};
+
+  Chain& chain = dependents_->instances;
+  if (!dependents_->areInstancesInOrder) {
+    std::vector<std::pair<std::uint64_t, NUQEntity*>> byAge;
+    for (NUQEntity* instance : Range(chain, &NUQEntity::amongUsers_))
+      byAge.emplace_back(instance->physicalId_, instance);
+    std::sort(byAge.begin(), byAge.end());
+    chain = {};
+    for (const auto& [age, instance] : byAge) instance->Join(chain, &NUQEntity::amongUsers_);
+    dependents_->areInstancesInOrder = true;
+  }
+  return {chain, &NUQEntity::amongUsers_};
 }
 
 NUQEntity::Range NUQEntity::IncomingRelations() const {
@@ -181,6 +196,9 @@ HRESULT NUQEntity::SetTarget(NUQEntity& target) {
 
   LeaveTarget();
   JoinTarget(target);
+  if (amongUsers_.previous && amongUsers_.previous->physicalId_ > physicalId_) {
+    target.dependents_->areInstancesInOrder = false;
+  }
   Touch();
   NotifyFather();
   return S_OK;
@@ -222,7 +240,7 @@ HRESULT NUQEntity::CheckAsTargetOf(const NUQPLMType& type) const {
                      (user == RepInstance && CoreType() == RepReference);
   if (!suits) return E_INVALIDARG;
   if (state_ != State::Loaded) return E_FAIL;
-  return user == RepInstance && !Instances().IsEmpty() && Flag(NUQAttr::kIsOnceInstantiable) ? E_FAIL : S_OK;
+  return user == RepInstance && Flag(NUQAttr::kIsOnceInstantiable) && !Instances().IsEmpty() ? E_FAIL : S_OK;
 }
 
 void NUQEntity::Join(Chain& chain, Links NUQEntity::*links) {
