@@ -30,7 +30,8 @@ class VARNHOLT_EXPORT NUQIPrdInstancesMgmt : public NUQBaseUnknown {
 
   /// E_INVALIDARG unless the list holds children of this reference and nothing else.
   virtual HRESULT CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const = 0;
-  /// Deletes the instance through the client core, whose hooks check and announce the removal.
+  /// Deletes the instance through the client core, whose hooks check and announce the removal. E_INVALIDARG for
+  /// an entity that is no product instance.
   virtual HRESULT RemoveInstances(const NUQBaseUnknown_var& instance) = 0;
 
   /// Sends both product events, even for empty lists, then the knowledge events of each instance. Always S_OK.

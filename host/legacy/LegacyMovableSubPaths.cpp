@@ -41,6 +41,13 @@ bool IsLoaded(const LegacyPathKey& key) {
   });
 }
 
+bool IsConnected(const LegacyPathKey& loaded) {
+  const auto breaksOff = [](std::uint64_t upper, std::uint64_t lower) {
+    return NUQEntityStore::FindIdentified(upper)->Target() != NUQEntityStore::FindIdentified(lower)->Father();
+  };
+  return std::adjacent_find(loaded.begin(), loaded.end(), breaksOff) == loaded.end();
+}
+
 bool IsFlexible(const NUQEntity* reference) {
   const Keys& keys = SubPathsOf(reference);
   return std::any_of(keys.begin(), keys.end(), IsLoaded);
@@ -86,7 +93,7 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
  public:
   HRESULT SetRepositionable(const NUQListValNUQBaseUnknown_var& path) override {
     LegacyPathKey key = KeyOfInstances(path);
-    if (key.empty()) return E_INVALIDARG;
+    if (key.empty() || !IsConnected(key)) return E_INVALIDARG;
 
     NUQEntity& context = *ContextOf(path);
     NUQ_RETURN_IF_FAILED(context.Write(NUQAttr::kHasInstanciationDefinition, true));

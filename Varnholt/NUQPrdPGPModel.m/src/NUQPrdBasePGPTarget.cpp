@@ -14,7 +14,8 @@ bool HasReferenceLevel(const PGPPMRTargetDescriptor& descriptor) { return !descr
 
 bool DesignatesTarget(const Path& path, const NUQIPrdRepInstance* repInstance, const NUQIPLMNavReference* reference) {
   const bool hasPseudoOccurrence = !path.IsEmpty() || repInstance;
-  return hasPseudoOccurrence != (reference != nullptr) && !path.Contains(nullptr);
+  const auto isInstance = [](const auto& element) { return NUQIPLMNavInstance_var(element) != nullptr; };
+  return hasPseudoOccurrence != (reference != nullptr) && std::all_of(path.begin(), path.end(), isInstance);
 }
 
 }  // namespace

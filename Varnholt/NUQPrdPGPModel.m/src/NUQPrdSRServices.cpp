@@ -99,6 +99,8 @@ HRESULT NUQPrdChangeUpdateStamp(NUQBaseUnknown& object) {
 
   double value = 0;
   NUQ_RETURN_IF_FAILED(attributes->GetDoubleSva(NUQAttr::kMatrix.front(), value));
+  // An unset coefficient reads as zero here, but stands for that of the identity.
+  if (value == 0 && attributes->IsValuated(NUQAttr::kMatrix.front()) == S_FALSE) value = 1;
   NUQ_RETURN_IF_FAILED(attributes->SetDoubleSva(NUQAttr::kMatrix.front(), value));
   return S_OK;
 }

@@ -159,7 +159,9 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& 
   if (!instance) return E_INVALIDARG;
   NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
   const NUQEntitySR entity(instance);
-  return transaction && entity ? transaction->DeleteEntities({entity}) : E_FAIL;
+  if (!transaction || !entity) return E_FAIL;
+  // The client core would as readily delete a reference, with all that it aggregates.
+  return NUQIPLMNavInstance_var(instance) ? transaction->DeleteEntities({entity}) : E_INVALIDARG;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,

@@ -1,6 +1,7 @@
 #include "NUQIPLMProductsForContinuousQuantity.h"
 #include "NUQPrdConnectionInternalServices.h"
 #include "NUQRegistration.h"
+#include "PLMIRepReference.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ class NUQEPrdRefPLMProductsForContinuousQuantity final : public NUQIPLMProductsF
  public:
   HRESULT AddProduct(const NUQBaseUnknown_var& reference, NUQBaseUnknown_var& instance, const IID& iid,
                      const NUQPrdEditionParameters* parameters) override {
+    // The insertion would attach a representation, which is no quantity.
+    if (PLMIRepReference_var(reference) != nullptr) return E_INVALIDARG;
+
     NUQIPLMNavEntity_var added;
     NUQ_RETURN_IF_FAILED(NUQPrdConnectionInternalServices::InternalInsertProductReference(
         this, reference, {}, {}, nullptr, ForQuantity(parameters), added));

@@ -4,6 +4,7 @@
 #include "NUQHyxObjectServices.h"
 #include "NUQHyxPLMCoreServices.h"
 #include "NUQHyxTypeServices.h"
+#include "NUQIInstanceModifiedAttributes.h"
 #include "NUQITypeDictionary.h"
 #include "NUQOmbLifeCycleRootsBag.h"
 #include "NUQPLMBasicStructureServices.h"
@@ -42,6 +43,9 @@ HRESULT CheckProductType(const NUQIType_var& type) {
   if (!productType) return E_FAIL;
   return type && type->IsaKindOf(productType) ? S_OK : E_INVALIDARG;
 }
+
+/// A stored reference is a knowledge instance too, but must not be given the scale in a proxy's place.
+bool IsProxy(const NUQIInstance_var& object) { return NUQIInstanceModifiedAttributes_var(object) != nullptr; }
 
 HRESULT CheckAvailability(const NUQIType_var& type, const NUQPrdEditionParameters& parameters) {
   const bool isProductReference = parameters.GetModelerParameters().IsAProductReference();
@@ -332,6 +336,7 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromProxy(
     const NUQIInstance_var& proxy, const Parameters& attributes, const NUQListValNUQIType_var& extensionTypes,
     const NUQPrdEditionParameters& parameters, NUQIPLMProducts_var& reference) {
   if (reference || !proxy) return E_FAIL;
+  if (!IsProxy(proxy)) return E_INVALIDARG;
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(proxy, type));
 
@@ -395,7 +400,7 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromProxy(co
                                                                               NUQIPLMProducts_var& reference,
                                                                               bool isTerminal) {
   Log::info.Write(kFromProxy);
-  if (!proxy) return Log::Refusal(kFromProxy, E_INVALIDARG);
+  if (!IsProxy(proxy)) return Log::Refusal(kFromProxy, E_INVALIDARG);
   reference = nullptr;
 
   NUQIType_var type;

@@ -87,7 +87,7 @@ HRESULT Services::CheckAndValuateRepresentationNatureAttribute(const NUQIInstanc
 HRESULT Services::Valuate3DPartUsageAttribute(NUQBaseUnknown* first, NUQBaseUnknown* second) {
   const NUQIPsiPLMPropertiesForApplication_var firstProperties = first;
   const NUQIPsiPLMPropertiesForApplication_var secondProperties = second;
-  if (!firstProperties || !secondProperties) return E_FAIL;
+  if (!firstProperties || !secondProperties || second->IsNull()) return E_FAIL;
 
   const NUQIValue_var usage = GetVolatileFactory()->CreateString({}, NUQAttrValue::kUsage3DPart);
   NUQ_RETURN_IF_FAILED(firstProperties->SetUsageValue(usage.Get()));

@@ -11,9 +11,9 @@ class NUQIRepositionableFactory : public NUQBaseUnknown {
 
  public:
   /// Makes the path a movable sub-path of its context, until one of its instances is deleted. E_INVALIDARG unless it is
-  /// one or more loaded instances.
+  /// one or more loaded instances, each under the reference of the one before.
   virtual HRESULT SetRepositionable(const NUQListValNUQBaseUnknown_var& path) = 0;
-  /// The reverse, with the same codes; S_OK too for a path that was not movable. Stored positions stay.
+  /// The reverse, for any loaded instances; S_OK too for a path that was not movable. Stored positions stay.
   virtual HRESULT UnsetRepositionable(const NUQListValNUQBaseUnknown_var& path) = 0;
 
   /// Whether exactly this path is a movable sub-path of its context.

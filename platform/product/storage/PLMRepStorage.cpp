@@ -30,7 +30,13 @@ HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& va
   return NUQEntityValues::Write(entity, attribute, value);
 }
 
+/// A stored entity is a knowledge instance too, but none of its values would be taken. Null passes.
+HRESULT CheckProxy(const NUQIInstance_var& proxy) {
+  return proxy && !NUQIInstanceModifiedAttributes_var(proxy) ? E_INVALIDARG : S_OK;
+}
+
 HRESULT WriteProxy(NUQEntity& entity, const NUQIInstance_var& proxy) {
+  NUQ_RETURN_IF_FAILED(CheckProxy(proxy));
   const NUQIInstanceModifiedAttributes_var modified = proxy;
   if (!modified) return S_OK;
   for (const NUQUnicodeString& name : modified->ListModifiedAttributes()) {
@@ -82,6 +88,7 @@ HRESULT PLMRepStorage::CreateReference(const Request& request, NUQEntity* owner,
 
 HRESULT PLMRepStorage::CreateInstance(const NUQIType_var& type, const NUQIInstance_var& proxy, NUQEntity& father,
                                       NUQEntity& reference, NUQOmxSR<NUQEntity>& instance) {
+  NUQ_RETURN_IF_FAILED(CheckProxy(proxy));
   NUQ_RETURN_IF_FAILED(Create(type, NUQPLMCoreType::RepInstance, &father, &reference, instance));
   return KeepIf(WriteProxy(*instance, proxy), instance);
 }
