@@ -1,0 +1,87 @@
+#include "StructureDump.h"
+
+#include "NUQEntityStore.h"
+#include "NUQOwnedRelations.h"
+#include "NUQPortLink.h"
+
+namespace {
+
+/// Identifiers are given in sequence, so a new entity is found unless more than these came and went before it.
+constexpr std::uint64_t kLongestGap = 32;
+
+const NUQEntity* FindLoadedFrom(std::uint64_t firstId) {
+  for (std::uint64_t id = firstId; id <= firstId + kLongestGap; ++id) {
+    if (const NUQEntity* entity = NUQEntity::Loaded(NUQEntityStore::FindIdentified(id))) return entity;
+  }
+  return nullptr;
+}
+
+std::vector<NUQOmxAny> ValuesOf(const NUQSemanticRelation& relation) {
+  std::vector<NUQOmxAny> values;
+  for (const auto& [type, block] : relation.blocks) {
+    for (const NUQPLMAttribute& attribute : type.GetIAdpType()->Attributes())
+      block.GetValue(attribute.name, values.emplace_back());
+  }
+  return values;
+}
+
+NUQOmbDesignation PublishedBy(const NUQEntity& entity) {
+  const NUQPortLink* link = NUQPortLink::Of(&entity);
+  return link ? link->Place() : NUQOmbDesignation();
+}
+
+std::string Describe(const NUQEntity& entity) {
+  return std::string(entity.GetType().Name()) + " '" + std::string(entity.Name()) + "'";
+}
+
+}  // namespace
+
+StructureDump::StructureDump(const NUQEntity& first) : nextId_(first.PhysicalId()) {
+  while (const NUQEntity* entity = FindLoadedFrom(nextId_)) {
+    records_.emplace_back(*entity);
+    nextId_ = entity->PhysicalId() + 1;
+  }
+}
+
+std::string StructureDump::FindChange() const {
+  for (const Record& record : records_) {
+    if (const char* part = record.FindChange()) return std::string("the ") + part + " of " + Describe(*record.entity);
+  }
+  const NUQEntity* added = FindLoadedFrom(nextId_);
+  return added ? "a new " + Describe(*added) : "";
+}
+
+std::vector<StructureDump::Relation> StructureDump::RelationsOf(const NUQEntity& entity) {
+  std::vector<Relation> relations;
+  if (!entity.FindAnnex<NUQOwnedRelations>()) return relations;
+  for (const NUQRelationKind& kind : NUQRelationKind::All()) {
+    const NUQRelationCollection* collection = NUQOwnedRelations::Find(&entity, &kind);
+    if (!collection) continue;
+    for (const PLMLinkFacade& link : collection->All()) {
+      relations.push_back({link.GetRelation()->path, ValuesOf(*link.GetRelation())});
+    }
+  }
+  return relations;
+}
+
+StructureDump::Record::Record(const NUQEntity& entity)
+    : entity(&entity),
+      father(entity.Father()),
+      target(entity.Target()),
+      relations(RelationsOf(entity)),
+      published(PublishedBy(entity)) {
+  for (const NUQPLMAttribute& attribute : entity.GetType().Attributes()) values.push_back(entity.Value(attribute));
+}
+
+const char* StructureDump::Record::FindChange() const {
+  const NUQEntity& now = *entity;
+  if (now.IsNull()) return "existence";
+  if (now.Father() != father || now.Target() != target) return "place";
+  const NUQOmxAny* value = values.data();
+  for (const NUQPLMAttribute& attribute : now.GetType().Attributes()) {
+    // The date of the last write depends on the clock.
+    if (*value++ != now.Value(attribute) && &attribute != now.GetType().ModifiedAttribute()) return "attributes";
+  }
+  if (RelationsOf(now) != relations) return "semantic relations";
+  return now.CoreType() == NUQPLMCoreType::Port && PublishedBy(now) != published ? "published object" : nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "NUQEntity.h"
+#include "NUQOmbDesignation.h"
+#include "NUQSemanticRelation.h"
+
+/// What the loaded entities hold at one moment: their places, attributes, semantic relations and published objects.
+class StructureDump {
+ public:
+  /// Of `first` and all entities made after it.
+  explicit StructureDump(const NUQEntity& first);
+
+  /// Says which entity has come, gone or changed since; empty when none has.
+  std::string FindChange() const;
+
+ private:
+  struct Relation {
+    bool operator==(const Relation&) const = default;
+
+    NUQComplexId path;
+    std::vector<NUQOmxAny> values;
+  };
+  struct Record {
+    explicit Record(const NUQEntity& entity);
+    /// The part in which the entity differs now, or null.
+    const char* FindChange() const;
+
+    NUQOmxSR<NUQEntity> entity;
+    const NUQEntity* father;
+    const NUQEntity* target;
+    std::vector<NUQOmxAny> values;
+    std::vector<Relation> relations;
+    NUQOmbDesignation published;
+  };
+
+  static std::vector<Relation> RelationsOf(const NUQEntity& entity);
+
+  std::vector<Record> records_;
+  std::uint64_t nextId_;
+};
