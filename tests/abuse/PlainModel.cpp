@@ -237,7 +237,10 @@ Outcome Model::Paste(Id father, const std::optional<Path>& context) {
   if (!copiedInstance_) return Add(father, reference);
 
   Child& copy = Restore(*copiedInstance_, father);
-  const bool isOriginalThere = std::all_of(copiedPath_.begin(), copiedPath_.end(), [&](Id id) { return Exists(id); });
+  const auto breaksOff = [&](Id upper, Id lower) { return children.at(upper).reference != children.at(lower).father; };
+  const bool isOriginalThere =
+      std::all_of(copiedPath_.begin(), copiedPath_.end(), [&](Id id) { return Exists(id); }) &&
+      std::adjacent_find(copiedPath_.begin(), copiedPath_.end(), breaksOff) == copiedPath_.end();
   if (!isOriginalThere || (copy.kind == Kind::Product && !context)) return kDone;
 
   if (copy.kind == Kind::Product) {
