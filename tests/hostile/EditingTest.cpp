@@ -36,7 +36,8 @@ TEST_F(HostileEditing, CopyAndPaste) {
 
 TEST_F(HostileEditing, Clones) {
   ARGUMENT(door1, door, As<NUQIPLMProductCloneInstance>(car)->CloneInstances({x}, out), S_OK, E_FAIL, E_FAIL);
-  PATH(As<NUQIPLMProductCloneInstance>(hinge)->CloneInstances(path, out), E_INVALIDARG, E_FAIL, E_FAIL, E_FAIL, E_FAIL);
+  // A null element is passed over; any other bad one keeps the good ones from being cloned.
+  PATH(As<NUQIPLMProductCloneInstance>(car)->CloneInstances(path, out), E_INVALIDARG, E_FAIL, kStores, E_FAIL, E_FAIL);
   ON_DELETED(car, NUQIPLMProductCloneInstance, CloneInstances({door1}, out), E_FAIL);
   ON_DELETED(door1, NUQICfgFilterableModelerDelegation, PerformClone({}, out, out), E_FAIL);
   ON_DELETED(door1, NUQICfgFilterableModelerDelegation, PerformLogicalClone({}, out, out), E_FAIL);

@@ -1,3 +1,5 @@
+#include "KnowledgeValues.h"
+#include "NUQIHyxObject.h"
 #include "NUQIPLMBasicRepresentationsForMigration.h"
 #include "NUQIPLMInternalBasicRepresentations.h"
 #include "NUQIPLMPrivateRepresentations.h"
@@ -10,12 +12,29 @@
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQPLMRepresentationsServices.h"
 #include "NUQPsiPLMFactory.h"
+#include "NUQRegistration.h"
 #include "PLMIAggregatedRepresentations.h"
 #include "PLMIRepReferenceNonORMEXDataAccess.h"
 #include "PLMIUnexposedRepresentation.h"
 #include "RepReferenceWithNonORMEXContentPreCond.h"
 #include "RepresentationTest.h"
 #include "ScopedComponent.h"
+
+/// An application's own proxy, which keeps no list of modified attributes.
+class BareProxy final : public NUQIInstance {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  NUQIType_var Type() const override { return TypeNamed(NUQTypeName::k3DShape); }
+  NUQBaseUnknown_var GetOwner() const override { return nullptr; }
+  NUQIValue_var GetValue(std::string_view) const override { return nullptr; }
+  HRESULT SetValue(std::string_view, const NUQIValue_var&) override { return E_FAIL; }
+  HRESULT InitializeValue(std::string_view, const NUQIValue_var&) override { return E_FAIL; }
+  NUQSubscription AddInstanceListener(NUQInstanceListener) override { return {}; }
+  void AdviseSpecificEvent(const NUQIHyxSignature&, const NUQListValNUQBaseUnknown_var&) override {}
+};
+NUQ_DEFINE_PLAIN(BareProxy, "NUQNull");
+NUQ_BIND_TIE(NUQIHyxObject, BareProxy);
 
 namespace {
 
@@ -181,6 +200,11 @@ TEST_F(OwnRepresentations, MayComeFromADistillerInTheFormatOfAShape) {
   EXPECT_EQ(representations->AddRepWithAuthoringFromProxy(Proxy(kDistillerRepReference), {}, "vzq", false, false, made),
             S_OK);
   EXPECT_THAT(recorder.Reports(), ElementsAre("PrdDistHack"));
+}
+
+TEST_F(OwnRepresentations, GetTheDefaultNatureFromAProxyThatListsNoModifiedAttributes) {
+  ASSERT_EQ(representations->AddRepWithAuthoringFromProxy(NUQMake<BareProxy>(), {}, "vzq", false, true, made), S_OK);
+  EXPECT_EQ(Stored(made, kNature), NUQOmxAny("Definition"));
 }
 
 TEST_F(OwnRepresentations, BelongToOneProduct) {

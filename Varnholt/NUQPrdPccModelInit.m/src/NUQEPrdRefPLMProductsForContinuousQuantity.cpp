@@ -1,7 +1,7 @@
 #include "NUQIPLMProductsForContinuousQuantity.h"
 #include "NUQPrdConnectionInternalServices.h"
 #include "NUQRegistration.h"
-#include "PLMIRepReference.h"
+#include "PLMIReference.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ class NUQEPrdRefPLMProductsForContinuousQuantity final : public NUQIPLMProductsF
  public:
   HRESULT AddProduct(const NUQBaseUnknown_var& reference, NUQBaseUnknown_var& instance, const IID& iid,
                      const NUQPrdEditionParameters* parameters) override {
-    // The insertion would attach a representation, which is no quantity.
-    if (PLMIRepReference_var(reference) != nullptr) return E_INVALIDARG;
+    // The insertion would attach a mere representation, which is no quantity.
+    if (!PLMIReference_var(reference)) return E_INVALIDARG;
 
     NUQIPLMNavEntity_var added;
     NUQ_RETURN_IF_FAILED(NUQPrdConnectionInternalServices::InternalInsertProductReference(

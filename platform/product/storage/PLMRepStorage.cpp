@@ -30,10 +30,9 @@ HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& va
   return NUQEntityValues::Write(entity, attribute, value);
 }
 
-/// A stored entity is a knowledge instance too, but none of its values would be taken. Null passes.
-HRESULT CheckProxy(const NUQIInstance_var& proxy) {
-  return proxy && !NUQIInstanceModifiedAttributes_var(proxy) ? E_INVALIDARG : S_OK;
-}
+/// A stored entity is a knowledge instance too, but none of its values would be taken. Null passes, and so does a
+/// proxy that keeps no list of modified attributes.
+HRESULT CheckProxy(const NUQIInstance_var& proxy) { return NUQEntity::From(proxy.Get()) ? E_INVALIDARG : S_OK; }
 
 HRESULT WriteProxy(NUQEntity& entity, const NUQIInstance_var& proxy) {
   NUQ_RETURN_IF_FAILED(CheckProxy(proxy));
