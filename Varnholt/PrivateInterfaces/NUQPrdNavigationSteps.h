@@ -10,7 +10,6 @@
 inline NUQNavEntitySR AsNavEntity(const NUQBaseUnknown_var& object) { return NUQNavEntitySR(object); }
 inline NUQNavReferenceSR AsNavReference(const NUQBaseUnknown_var& object) { return NUQNavReferenceSR(object); }
 inline NUQNavInstanceSR AsNavInstance(const NUQBaseUnknown_var& object) { return NUQNavInstanceSR(object); }
-inline NUQNavRepReferenceSR AsNavRepReference(const NUQBaseUnknown_var& object) { return NUQNavRepReferenceSR(object); }
 inline NUQNavRepInstanceSR AsNavRepInstance(const NUQBaseUnknown_var& object) { return NUQNavRepInstanceSR(object); }
 
 /// The reference that aggregates a product instance, and the one that it instantiates.

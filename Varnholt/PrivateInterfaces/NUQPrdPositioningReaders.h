@@ -14,6 +14,7 @@ bool IsReferenceExtPos(const Reference& reference);
 bool IsAxisSystemReference(const Reference& reference);
 bool IsShellAxisSystemReference(const Reference& reference);
 bool IsFatherAxisSystemReference(const Instance& instance);
+bool HasPositioningSpec(const Instance& instance);
 
 inline Reference GetFatherOfInstance(const Instance& instance) { return FatherOf(instance); }
 inline Reference GetReferenceOfInstance(const Instance& instance) { return ReferenceOf(instance); }

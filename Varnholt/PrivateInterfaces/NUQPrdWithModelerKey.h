@@ -1,11 +1,10 @@
 #pragma once
 
-#include "NUQPsiPrdModelerKeyRegistration.h"
-#include "NUQUnicodeString.h"
+#include "NUQPrdModelerKey.h"
 
 /// A platform adaptor that works on behalf of the product modeler.
 template <class Adaptor>
 class NUQPrdWithModelerKey : public Adaptor {
  public:
-  NUQUnicodeString GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
+  NUQModelerKey GetModelerKey() const override { return kPrdModelerKey; }
 };

@@ -4,6 +4,15 @@
 #include "NUQPLMCommonPrivateEventServices.h"
 #include "VarnholtExport.h"
 
+/// The knowledge events that an edit of the structure raises.
+namespace NUQPrdKnowledgeEvent {
+
+inline constexpr std::string_view kInsert = "Insert";
+inline constexpr std::string_view kInserted = "Inserted";
+inline constexpr std::string_view kRemove = "Remove";
+
+}  // namespace NUQPrdKnowledgeEvent
+
 /// Announces changes of the product structure: on the event channel "Product", and to the knowledge language.
 class VARNHOLT_EXPORT NUQPLMPrivateEventServices {
  public:

@@ -9,6 +9,15 @@ struct NUQPLMClientCoreAuthorizedValue {
   NUQUnicodeString value;
 };
 
+/// The update statuses of a representation, as the client core stores them.
+namespace NUQPLMUpdateStatusName {
+
+inline constexpr std::string_view kNotApplicable = "NotApplicable";
+inline constexpr std::string_view kUpToDate = "UpdateToDate";
+inline constexpr std::string_view kMustBeRebuilt = "MustBeRebuilt";
+
+}  // namespace NUQPLMUpdateStatusName
+
 /// A representation reference in the client core. All operations fail on a deleted one.
 class NUQIPLMClientCoreRepReference : public NUQBaseUnknown {
   NUQ_DECLARE_INTERFACE(NUQIPLMClientCoreRepReference);

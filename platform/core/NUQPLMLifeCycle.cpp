@@ -86,11 +86,3 @@ HRESULT NUQPLMLifeCycle::CreateVersion(NUQBaseUnknown* reference, NUQEntitySR& v
   version = copy;
   return S_OK;
 }
-
-HRESULT NUQPLMClientCoreProtected::IdentificationHandler::AssignLogicalId(NUQIPLMClientCoreSpecializedEntity* object,
-                                                                          std::string_view logicalId) {
-  NUQEntity* entity = NUQEntity::Loaded(object);
-  if (!entity || logicalId.empty()) return E_INVALIDARG;
-  entity->SetLogicalId(logicalId);
-  return S_OK;
-}

@@ -22,10 +22,3 @@ HRESULT Unload(NUQBaseUnknown* entity);
 HRESULT CreateVersion(NUQBaseUnknown* reference, NUQEntitySR& version);
 
 }  // namespace NUQPLMLifeCycle
-
-namespace NUQPLMClientCoreProtected {
-struct IdentificationHandler {
-  /// E_INVALIDARG for an empty identifier.
-  static HRESULT AssignLogicalId(NUQIPLMClientCoreSpecializedEntity* entity, std::string_view logicalId);
-};
-}  // namespace NUQPLMClientCoreProtected

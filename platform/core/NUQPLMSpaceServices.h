@@ -14,6 +14,7 @@ struct NUQPLMResolutionSpace : NUQAnnex {
   }
 };
 
+/// Hands out the resolution space of the open session.
 struct NUQPLMSpaceServices {
   /// That of 3D data, the only space of this platform; null between sessions.
   static const NUQPLMResolutionSpace* GetResolutionSpace() {

@@ -7,6 +7,7 @@ inline NUQIPLMClientCoreEntity_var NUQPC2GetBaseEntity(const NUQBaseUnknown* obj
   return object && !object->IsNull() ? object : nullptr;
 }
 
+/// Leads from the objects of the product modeler to the client core.
 struct NUQPsiPCCServices {
   /// The same under the product modeler key. The result casts to the other client-core interfaces.
   static NUQIPLMClientCoreEntity_var GetBaseEntity(const NUQBaseUnknown* object) {

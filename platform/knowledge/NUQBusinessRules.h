@@ -7,6 +7,7 @@
 #include "NUQIAdpEnvironment.h"
 #include "NUQIInstance.h"
 
+/// Tells an initialisation rule why its object is being made.
 struct PLMIBLIdentificationInitialization {
   enum class OperationId { New = 1, Cloning = 2, Implicit = 3, CopyPaste = 4 };
   enum class OperationDetail { None = 0, Copy = 1, Clone = 2 };

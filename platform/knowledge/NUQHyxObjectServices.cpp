@@ -16,6 +16,13 @@ HRESULT NUQHyxObjectAttrReadServices::GetValueAsString(const NUQIHyxObject_var& 
   return result;
 }
 
+NUQUnicodeString NUQHyxObjectAttrReadServices::GetValueAsString(const NUQIHyxObject_var& object,
+                                                                std::string_view name) {
+  NUQUnicodeString text;
+  GetValueAsString(object, name, text);
+  return text;
+}
+
 HRESULT NUQHyxObjectAttrReadServices::GetValueAsBoolean(const NUQIHyxObject_var& object, std::string_view name,
                                                         bool& flag) {
   NUQIValue_var value;

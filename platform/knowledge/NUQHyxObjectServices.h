@@ -18,5 +18,7 @@ struct NUQHyxObjectTypeAccessProtectedServices {
 struct NUQHyxObjectAttrReadServices {
   static HRESULT GetValue(const NUQIHyxObject_var& object, std::string_view name, NUQIValue_var& value);
   static HRESULT GetValueAsString(const NUQIHyxObject_var& object, std::string_view name, NUQUnicodeString& value);
+  /// The same where only the text matters; empty when there is none.
+  static NUQUnicodeString GetValueAsString(const NUQIHyxObject_var& object, std::string_view name);
   static HRESULT GetValueAsBoolean(const NUQIHyxObject_var& object, std::string_view name, bool& value);
 };

@@ -65,6 +65,7 @@ struct NUQHyxPLMCoreServices {
 
 using NUQHyxPLMNavServices = NUQHyxPLMCoreServices;
 
+/// Makes entities after the pattern of a proxy.
 struct NUQHyxPLMCoreDuplicate {
   /// A reference of the proxy's type. The proxy's values are not transferred.
   static HRESULT CreateReferenceFromInstance(const NUQIInstance_var& proxy, NUQModelerKey key, NUQEntitySR& reference,

@@ -5,6 +5,7 @@
 #include "NUQIAttributesDescription.h"
 #include "NUQIHyxObject.h"
 
+/// Lists the attributes of a type.
 struct NUQHyxPLMTypeAttrServices {
   enum class FilteringCriteria { All = 0, Identification = 3 };
 
@@ -13,6 +14,7 @@ struct NUQHyxPLMTypeAttrServices {
                                 NUQListValNUQAttributeInfos& attributes);
 };
 
+/// Finds a type by its name, and the attributes of an object by its type.
 struct NUQHyxPLMNavPublicServices {
   /// E_FAIL, with a null type, for an unknown name.
   static HRESULT RetrieveKnowledgeType(std::string_view name, NUQIType_var& type);
@@ -24,6 +26,7 @@ struct NUQHyxPLMNavPublicServices {
                                           NUQListValNUQAttributeInfos& attributes);
 };
 
+/// Reads what the schema says of disciplines and of the properties of types.
 struct NUQHyxTypeProtectedServices {
   /// The type from which the representations of a discipline derive; null when it has none. Only "Design" has one.
   static NUQIType_var RetrieveDisciplineTypeFromAttributeValue(std::string_view discipline);
@@ -32,10 +35,12 @@ struct NUQHyxTypeProtectedServices {
                                                     NUQIValue_var& value);
 };
 
+/// Says which attribute names the objects of a type.
 struct NUQHyxSharedServices {
   static HRESULT GetAttributeUsedForLogicalName(const NUQIType_var& type, NUQUnicodeString& attribute);
 };
 
+/// Leads from a type of the schema to its knowledge type.
 struct NUQPLMTypeServices {
   static HRESULT GetZmoTypeFromAdpType(NUQIAdpType* adpType, NUQIType_var& type);
 };

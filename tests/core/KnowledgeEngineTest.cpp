@@ -1,4 +1,5 @@
 #include "AssemblyTest.h"
+#include "KnowledgeValues.h"
 #include "NUQBusinessRules.h"
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQHyxObjectServices.h"
@@ -12,7 +13,6 @@ namespace {
 
 using KnowledgeEngine = AssemblyTest;
 
-NUQIType_var TypeNamed(std::string_view name) { return NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(name); }
 const NUQIHyxParmFactory& Factory() { return *NUQHyxGlobalFunctions::GetVolatileFactory(); }
 
 TEST_F(KnowledgeEngine, TypesInheritAttributesAndProperties) {

@@ -102,7 +102,7 @@ TEST_F(Attaching, NamesAfterTheLogicalNameOrTheIdentifiersWithoutTheMajorRevisio
 TEST_F(Attaching, LetsTheCustomersRuleNameOrRefuse) {
   HRESULT verdict = S_OK;
   NUQBusinessRules::Current().initializeAttributes = [&](const auto& request) {
-    request.proxy.SetValue(NUQAttr::kExternalId, Text("", "Ruled"));
+    request.proxy.SetValue(NUQAttr::kExternalId, TextParameter("", "Ruled"));
     return verdict;
   };
   Rep::Attach(product, shape);

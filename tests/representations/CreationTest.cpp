@@ -50,7 +50,8 @@ class Factories : public RepresentationTest {
 
 TEST_F(Factories, MakeAShapeThatAnyProductCanShow) {
   ASSERT_EQ(factory->CreateRepRefWithAuthoringFromType(
-                Type(k3DShape), {Text(kExternalId, "Tube"), Text(kUsage, "Other")}, "vzq", true, true, made),
+                TypeNamed(k3DShape), {TextParameter(kExternalId, "Tube"), TextParameter(kUsage, "Other")}, "vzq", true,
+                true, made),
             S_OK);
   EXPECT_EQ(Stored(made, kUsage), NUQOmxAny("3DShape"));
   EXPECT_EQ(Stored(made, kNature), NUQOmxAny("Definition"));
@@ -65,22 +66,23 @@ TEST_F(Factories, MakeAShapeThatAnyProductCanShow) {
 
 TEST_F(Factories, TakeValuesFromTheProxyOrElseFromTheCustomersRule) {
   NUQBusinessRules::Current().initializeAttributes = [](const auto& request) {
-    return request.proxy.SetValue(kExternalId, Text("", "Ruled"));
+    return request.proxy.SetValue(kExternalId, TextParameter("", "Ruled"));
   };
-  ASSERT_EQ(factory->CreateRepRefWithAuthoringFromProxy(Proxy(k3DShape, {Text(kNature, "Specification")}), {}, "model",
-                                                        false, true, made),
+  ASSERT_EQ(factory->CreateRepRefWithAuthoringFromProxy(Proxy(k3DShape, {TextParameter(kNature, "Specification")}), {},
+                                                        "model", false, true, made),
             S_OK);
   EXPECT_EQ(Stored(made, kNature), NUQOmxAny("Specification"));
   EXPECT_EQ(Stored(made, kUsage), NUQOmxAny());
   EXPECT_EQ(NameOf(made), "");
 
-  ASSERT_EQ(factory->CreateRepRefWithAuthoringFromType(Type(kRepReference), {}, "Model", false, false, made), S_OK);
+  ASSERT_EQ(factory->CreateRepRefWithAuthoringFromType(TypeNamed(kRepReference), {}, "Model", false, false, made),
+            S_OK);
   EXPECT_EQ(NameOf(made), "Ruled");
 }
 
 TEST_F(Factories, KeepTheDocumentOfAnotherApplication) {
-  ASSERT_EQ(factory->CreateRepRefWithNonORMEXContentFromType(Type(kRepReference), {}, "pdf", "manual.pdf", false, false,
-                                                             made),
+  ASSERT_EQ(factory->CreateRepRefWithNonORMEXContentFromType(TypeNamed(kRepReference), {}, "pdf", "manual.pdf", false,
+                                                             false, made),
             S_OK);
   EXPECT_EQ(ContentOf(made), "pdf");
   EXPECT_TRUE(RepReferenceWithNonORMEXContentPreCond(made.Get()));
@@ -98,7 +100,7 @@ TEST_F(Factories, KeepTheDocumentOfAnotherApplication) {
 TEST_F(Factories, FailWhenTheModelerHasNoFactory) {
   made = Rep::Shape("Earlier");
   const auto absent = ScopedComponent("PLMProductRepFactoryImpl", nullptr);
-  EXPECT_EQ(factory->CreateRepRefWithAuthoringFromType(Type(k3DShape), {}, "vzq", true, true, made), E_FAIL);
+  EXPECT_EQ(factory->CreateRepRefWithAuthoringFromType(TypeNamed(k3DShape), {}, "vzq", true, true, made), E_FAIL);
   EXPECT_EQ(made, nullptr);
 }
 
@@ -113,7 +115,7 @@ TEST_F(Factories, MakeRepresentationsWithoutStreams) {
 
   NUQIPsiRepresentationReference_var basic;
   ASSERT_EQ(NUQPsiPLMFactory::CreateFactoryObject<NUQIPsiBasicRepRefFactory>()->CreateBasicRepReference(
-                Proxy(kRepReference, {Text(kExternalId, "Old")}), {}, nullptr, basic.Out()),
+                Proxy(kRepReference, {TextParameter(kExternalId, "Old")}), {}, nullptr, basic.Out()),
             S_OK);
   EXPECT_EQ(NameOf(basic), "Old");
   EXPECT_EQ(ContentOf(basic), "none");
@@ -139,9 +141,10 @@ TEST_F(OwnRepresentations, AreMadeAsTheEditionParametersSay) {
                      .isRepresentationA3DRepShape = true,
                      .authoringType = "vzq",
                      .documentType = "pdf"};
-  ASSERT_EQ(representations->CreateRepresentation(Proxy(k3DShape, {Text(kExternalId, "Body")}),
-                                                  {Text(kMinorRevision, "7"), Text(kCustoDiscipline, "Frames")},
-                                                  {Type(kXCADRepExtension)}, edition, made),
+  ASSERT_EQ(representations->CreateRepresentation(
+                Proxy(k3DShape, {TextParameter(kExternalId, "Body")}),
+                {TextParameter(kMinorRevision, "7"), TextParameter(kCustoDiscipline, "Frames")},
+                {TypeNamed(kXCADRepExtension)}, edition, made),
             S_OK);
   EXPECT_EQ(ContentOf(made), "vzq");
   EXPECT_EQ(Stored(made, kUsage), NUQOmxAny("3DPart"));
@@ -168,21 +171,21 @@ TEST_F(OwnRepresentations, AreMadeAsTheEditionParametersSay) {
 TEST_F(OwnRepresentations, LeaveNothingBehindWhenRefused) {
   EXPECT_EQ(representations->CreateRepresentation(nullptr, {}, {}, edition, made), E_FAIL);
   EXPECT_EQ(representations->CreateRepresentation(Proxy(kReference), {}, {}, edition, made), E_INVALIDARG);
-  EXPECT_EQ(representations->CreateRepresentation(Proxy(k3DShape), {Text("V_Unknown", "")}, {}, edition, made),
+  EXPECT_EQ(representations->CreateRepresentation(Proxy(k3DShape), {TextParameter("V_Unknown", "")}, {}, edition, made),
             E_INVALIDARG);
 
   const std::pair<std::string_view, Parameters> refused[] = {
       {kRepReference, {}},
       {kReference, {}},
       {"NoSuchType", {}},
-      {k3DShape, {Text("V_Unknown", "")}},
-      {k3DShape, {Text(kNature, "Whim")}},
+      {k3DShape, {TextParameter("V_Unknown", "")}},
+      {k3DShape, {TextParameter(kNature, "Whim")}},
       {k3DShape, {NUQHyxGlobalFunctions::GetVolatileFactory()->CreateBoolean(kHasPGPRep, true)}}};
   for (const auto& [type, parameters] : refused) {
     SCOPED_TRACE(parameters.IsEmpty() ? NUQUnicodeString(type) : parameters.First()->Name());
-    EXPECT_EQ(representations->AddRepWithAuthoringFromType(Type(type), parameters, "vzq", true, false, made),
+    EXPECT_EQ(representations->AddRepWithAuthoringFromType(TypeNamed(type), parameters, "vzq", true, false, made),
               E_INVALIDARG);
-    EXPECT_EQ(factory->CreateRepRefWithAuthoringFromType(Type(type), parameters, "vzq", true, false, made),
+    EXPECT_EQ(factory->CreateRepRefWithAuthoringFromType(TypeNamed(type), parameters, "vzq", true, false, made),
               E_INVALIDARG);
   }
   EXPECT_THAT(Listed(), IsEmpty());
@@ -268,10 +271,11 @@ TEST_F(OwnRepresentations, CanBeMigratedWithoutHidingTheOrdinaryOnes) {
 }
 
 TEST_F(OwnRepresentations, HaveTheirNonExposedValuesSetAsideAndTriedInTurn) {
-  Parameters parameters{Text("V_Unknown", ""), Text(kUsage, "3DPart"), nullptr, Text(kExternalId, "Tube")};
+  Parameters parameters{TextParameter("V_Unknown", ""), TextParameter(kUsage, "3DPart"), nullptr,
+                        TextParameter(kExternalId, "Tube")};
   const Parameters given = parameters;
   Parameters extracted;
-  NUQPLMRepresentationsServices::ExtractControlledListValuesFromNonExposedAttributes(Type(k3DShape), parameters,
+  NUQPLMRepresentationsServices::ExtractControlledListValuesFromNonExposedAttributes(TypeNamed(k3DShape), parameters,
                                                                                      extracted);
   EXPECT_THAT(parameters, ElementsAre(given[2], given[4]));
   EXPECT_THAT(extracted, ElementsAre(given[1], given[3]));
@@ -289,10 +293,10 @@ TEST_F(OwnRepresentations, PrintTheStackOfAWatchedCreationOnRequest) {
               S_OK);
     return !testing::internal::GetCapturedStderr().empty();
   };
-  EXPECT_TRUE(prints(kRepReference, {Text(kUsage, "3DShape")}));
+  EXPECT_TRUE(prints(kRepReference, {TextParameter(kUsage, "3DShape")}));
   EXPECT_TRUE(prints(k3DShape, {}));
-  EXPECT_TRUE(prints(k3DShape, {Text(kUsage, "Other"), Text(kUsage, "3DShape")}));
-  EXPECT_FALSE(prints(k3DShape, {Text(kUsage, "Internal3DShape")}));
+  EXPECT_TRUE(prints(k3DShape, {TextParameter(kUsage, "Other"), TextParameter(kUsage, "3DShape")}));
+  EXPECT_FALSE(prints(k3DShape, {TextParameter(kUsage, "Internal3DShape")}));
   EXPECT_FALSE(prints(kDistillerRepReference, {}));
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "KnowledgeValues.h"
 #include "NUQBusinessRules.h"
-#include "NUQHyxGlobalFunctions.h"
 #include "NUQHyxPLMCoreServices.h"
-#include "NUQHyxTypeServices.h"
 #include "NUQIPLMRepInstances.h"
 #include "NUQIPrdObject.h"
 #include "NUQPLMLifeCycle.h"
@@ -11,19 +10,11 @@
 #include "OwnProcess.h"
 #include "RepresentationBuilder.h"
 
-using Parameters = NUQListValNUQIHyxParm_var;
-
 /// A product without representations.
 class RepresentationTest : public AssemblyTest {
  protected:
-  static NUQIType_var Type(std::string_view name) { return NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(name); }
-
-  static NUQIHyxParm_var Text(std::string_view name, std::string_view value) {
-    return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(name, value);
-  }
-
   static NUQIInstance_var Proxy(std::string_view type, const Parameters& values = {}) {
-    NUQIInstance_var proxy = NUQHyxPLMCoreServices::CreateProxy(Type(type));
+    NUQIInstance_var proxy = NUQHyxPLMCoreServices::CreateProxy(TypeNamed(type));
     for (const NUQIHyxParm_var& value : values) EXPECT_EQ(proxy->SetValue(value->Name(), value), S_OK);
     return proxy;
   }

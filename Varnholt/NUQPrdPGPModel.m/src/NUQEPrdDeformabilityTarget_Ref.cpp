@@ -7,6 +7,7 @@
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdActivation.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdPositioningReaders.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPrdSRPathServices.h"
@@ -22,7 +23,7 @@ NUQPLMTypeH DeformableType() { return NUQPLMTypeH(NUQTypeName::kDeformableExtens
 /// One at most, unless the stored data is damaged.
 std::vector<PLMLinkFacade> LinksToSourceOf(const NUQIPC2Component_var& reference) {
   NUQOmxAssert(reference != nullptr, "spPC2Component");
-  reference->SetModelerKey(NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+  reference->SetModelerKey(kPrdModelerKey);
   const int count = reference->CountSRs(NUQSRPathName::kDeformedFrom);
   if (count > 1) NUQOmxReportAssertion("size == 0 || size == 1");
 

@@ -5,6 +5,7 @@
 #include "NUQIPCCSRAttributes.h"
 #include "NUQIPLMClientCoreExtendable.h"
 #include "NUQPLMClientCoreAttrMgr.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdPGPConstants.h"
 
 namespace {
@@ -74,9 +75,7 @@ void CheckColorSize(int size, std::string_view logId, const char* store,
                    where);
 }
 
-NUQPLMClientCoreAttrMgr AttributesOf(const NUQBaseUnknown_var& extension) {
-  return {extension.Get(), NUQPsiPrdModelerKeyRegistration::PrdModelerKey};
-}
+NUQPLMClientCoreAttrMgr AttributesOf(const NUQBaseUnknown_var& extension) { return {extension.Get(), kPrdModelerKey}; }
 
 HRESULT WriteAttribute(NUQPLMClientCoreAttrMgr attributes, Property property, const NUQOmxAny& value) {
   const std::string_view name = Constants::PropertyToAttribute(property);

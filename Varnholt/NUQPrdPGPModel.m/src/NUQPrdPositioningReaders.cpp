@@ -1,9 +1,11 @@
 #include "NUQPrdPositioningReaders.h"
 
 #include "NUQDiagnostics.h"
+#include "NUQIPrdPositioningSpecTarget.h"
 #include "NUQOmbLinkStatusServices.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdPositioningSpecConstants.h"
 #include "NUQWalk.h"
 
@@ -26,6 +28,11 @@ bool IsShellAxisSystemReference(const Reference& reference) {
 
 bool IsFatherAxisSystemReference(const Instance& instance) {
   return IsAxisSystemReference(GetFatherOfInstance(instance));
+}
+
+bool HasPositioningSpec(const Instance& instance) {
+  const NUQIPrdPositioningSpecTarget_var specs = instance;
+  return specs && specs->HasPositioningSpec();
 }
 
 Reference GetPositioningArchTarget(const Reference& reference) {
@@ -58,7 +65,7 @@ std::vector<PLMLinkFacade> GetPositioningSpecs(const NUQBaseUnknown_var& instanc
   if (!instance) return {};
   const NUQIPC2Component_var component = instance;
   NUQOmxAssert(component != nullptr, "spPC2Component");
-  component->SetModelerKey(NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+  component->SetModelerKey(kPrdModelerKey);
 
   std::vector<PLMLinkFacade> specs;
   const int count = component->CountSRs(Constants::SR_POSSPEC_PATH);

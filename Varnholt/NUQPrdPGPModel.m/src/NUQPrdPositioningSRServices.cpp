@@ -23,11 +23,6 @@ using NUQPrdNavigationServices::IsReferenceAParentOfOne;
 
 namespace {
 
-bool HasPositioningSpec(const Instance& instance) {
-  const NUQIPrdPositioningSpecTarget_var specs = instance;
-  return specs && specs->HasPositioningSpec();
-}
-
 /// Each father once, in order, since a check on a father answers the same for all of its instances.
 References DistinctFathers(const Instances& instances) {
   References fathers;

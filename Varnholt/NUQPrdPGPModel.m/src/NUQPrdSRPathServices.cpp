@@ -2,6 +2,7 @@
 
 #include "NUQDiagnostics.h"
 #include "NUQPLMClientCoreCnxCollectionMgr.h"
+#include "NUQPrdModelerKey.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ PLMLinkFacade NUQPrdSRServices::CreateSR(NUQBaseUnknown* owner, NUQObjectSpan pa
   const std::optional<NUQOmbCuteUniversalLink> link = NUQOmbCuteUniversalLink::Create(*descriptor);
   if (!entity || !link) return {};
 
-  NUQPLMClientCoreCnxCollectionMgr collection(entity.Get(), pathName, NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+  NUQPLMClientCoreCnxCollectionMgr collection(entity.Get(), pathName, kPrdModelerKey);
   return FAILED(collection.AppendTarget(*link)) ? PLMLinkFacade() : details::_GetLastSR(*owner, pathName);
 }
 
@@ -80,7 +81,7 @@ HRESULT NUQPrdSRServices::CountSRs(const NUQBaseUnknown& object, const PrdSRPath
                                    NUQIPC2Component_var& owner, int& count) {
   owner = &object;
   if (!owner) return E_FAIL;
-  owner->SetModelerKey(NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+  owner->SetModelerKey(kPrdModelerKey);
   count = owner->CountSRs(pathName);
   return count < 0 ? E_FAIL : S_OK;
 }

@@ -8,6 +8,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreCnxCollectionMgr.h"
 #include "NUQPLMCommonPrivateEventServices.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdSRPathServices.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using Path = NUQOmxList<NUQBaseUnknown>;
-constexpr NUQModelerKey kModelerKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
 
 HRESULT Designate(const NUQILinkableObject_var& pointed, NUQOmbDesignation& designation) {
   if (const NUQIOmbVirtualObject_var virtualObject = pointed) {
@@ -131,7 +131,7 @@ HRESULT HasAnySemanticRelation(const NUQBaseUnknown& object, const PrdSRPathName
 
 HRESULT DeleteAllSRs(NUQBaseUnknown& object, const PrdSRPathName& pathName) {
   const NUQEntitySR owner(&object);
-  return owner ? NUQPLMClientCoreCnxCollectionMgr(owner.Get(), pathName, kModelerKey).Unset() : E_FAIL;
+  return owner ? NUQPLMClientCoreCnxCollectionMgr(owner.Get(), pathName, kPrdModelerKey).Unset() : E_FAIL;
 }
 
 HRESULT GetSRsUnderOwner(const NUQIPLMProducts_var& owner, const PrdSRPathName& pathName,
@@ -140,7 +140,7 @@ HRESULT GetSRsUnderOwner(const NUQIPLMProducts_var& owner, const PrdSRPathName& 
   const NUQEntitySR entity(owner);
   if (!entity) return E_FAIL;
 
-  const NUQPLMClientCoreCnxCollectionMgr collection(entity.Get(), pathName, kModelerKey);
+  const NUQPLMClientCoreCnxCollectionMgr collection(entity.Get(), pathName, kPrdModelerKey);
   int count = 0;
   NUQ_RETURN_IF_FAILED(collection.GetSize(count));
   for (int position = 1; position <= count; ++position) {

@@ -3,6 +3,7 @@
 #include "NUQICollectionAlias.h"
 #include "NUQIPLMProducts.h"
 #include "NUQPrdInstanceNameManagerServices.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdTestEnvironment.h"
 #include "NUQRegistration.h"
 
@@ -39,7 +40,7 @@ class NUQECollectionAliasOnProd final : public NUQICollectionAlias {
 
   NUQOmxSR<NUQBasicNameServer> server_;
   NUQOmxSR<NUQPrdInstanceNameManagerServices> manager_ =
-      NUQMake<NUQPrdInstanceNameManagerServices>(this, NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+      NUQMake<NUQPrdInstanceNameManagerServices>(this, kPrdModelerKey);
 };
 
 HRESULT NUQECollectionAliasOnProd::Tell(NUQIPLMIdentifierSet* instance, ServerOperation tellServer,

@@ -1,5 +1,5 @@
 #include "NUQIPrdInstanceFactoryForFDBIProtected.h"
-#include "NUQPLMLifeCycle.h"
+#include "NUQPLMClientCoreProtected.h"
 #include "NUQRegistration.h"
 
 /// Instantiates a reference under a logical identifier of the caller's choice.

@@ -17,6 +17,7 @@
 #include "NUQPLMPrivateEventServices.h"
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsTerminal.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPsiAuthorizedControlledAttributesServices.h"
@@ -28,8 +29,6 @@ namespace {
 
 using Events = NUQPLMPrivateEventServices;
 using Structure = NUQPLMBasicStructureServices;
-
-constexpr NUQModelerKey kKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
 
 /// Null for anything but a loaded product reference.
 NUQIPLMClientCoreReference_var AsCoreReference(const NUQBaseUnknown* object) {
@@ -52,7 +51,7 @@ HRESULT CheckNoCycle(const NUQIPLMClientCoreReference_var& father, const NUQBase
 
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
   static const NUQMathTransformation::Coefficients kIdentity = NUQMathTransformation().GetCoefficients();
-  NUQPLMClientCoreAttrMgr attributes(instance.Get(), kKey);
+  NUQPLMClientCoreAttrMgr attributes(instance.Get(), kPrdModelerKey);
   for (std::size_t index = 0; index < kIdentity.size(); ++index) {
     NUQ_RETURN_IF_FAILED(attributes.SetDouble(NUQAttr::kMatrix[index], kIdentity[index]));
   }
@@ -131,7 +130,8 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
     type = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kContinuousQuantityInstance);
   }
   NUQEntitySR entity;
-  const HRESULT result = NUQHyxPLMCoreServices::CreateInstanceFromType(kKey, father.Get(), target.Get(), entity, type);
+  const HRESULT result =
+      NUQHyxPLMCoreServices::CreateInstanceFromType(kPrdModelerKey, father.Get(), target.Get(), entity, type);
   if (FAILED(result) || !entity) return result;
   NUQ_RETURN_IF_FAILED(WriteIdentityPosition(entity));
   NUQ_RETURN_IF_FAILED(entity->QueryComponent(iid, instance));
@@ -176,8 +176,8 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQ
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const {
-  const NUQIHyxSignature_var insert = FindEvent("Insert");
-  const NUQIHyxSignature_var inserted = FindEvent("Inserted");
+  const NUQIHyxSignature_var insert = FindEvent(NUQPrdKnowledgeEvent::kInsert);
+  const NUQIHyxSignature_var inserted = FindEvent(NUQPrdKnowledgeEvent::kInserted);
   if (!insert || !inserted) return;
 
   for (const NUQBaseUnknown_var& instance : instances) {
@@ -189,7 +189,7 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnkn
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const {
-  const NUQIHyxSignature_var remove = FindEvent("Remove");
+  const NUQIHyxSignature_var remove = FindEvent(NUQPrdKnowledgeEvent::kRemove);
   if (!remove) return;
   for (const NUQBaseUnknown_var& instance : instances) Events::SendKnowledgeEvent(GetImpl(), instance, remove);
 }

@@ -4,7 +4,6 @@
 #include "NUQIPLMClientCoreServicesFactory.h"
 #include "NUQIPLMRepInstances.h"
 #include "NUQIPrdInstancesMgmt.h"
-#include "NUQIPrdPositioningSpecTarget.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMPrivateEventServices.h"
@@ -14,7 +13,7 @@
 #include "NUQPrdClientCorePasteAdaptor.h"
 #include "NUQPrdPasteErrors.h"
 #include "NUQPrdPastedAppearance.h"
-#include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdPositioningReaders.h"
 #include "NUQPsiBusinessLogicServices.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
@@ -33,14 +32,6 @@ using Object = NUQBaseUnknown_var;
 using Objects = NUQListValNUQBaseUnknown_var;
 using Operation = PLMIBLIdentificationInitialization::OperationId;
 using Detail = PLMIBLIdentificationInitialization::OperationDetail;
-
-bool IsLogicalNode(const Object& reference) {
-  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kReferenceExtPos);
-}
-
-bool HasPositioningSpec(const NUQIPrdPositioningSpecTarget_var& instance) {
-  return instance && instance->HasPositioningSpec();
-}
 
 /// What the customer's rule wants on a new instance.
 struct Initialization {
@@ -175,7 +166,7 @@ HRESULT KeepAppearance(const Object& instance, const NUQIPLMClientCorePath& copi
   const HRESULT result = Appearance::KeepInheritedPGP(copied, navigation);
 
   // It was unfrozen to be moved.
-  if (IsLogicalNode(ReferenceOf(instance)) || HasPositioningSpec(instance)) {
+  if (Positioning::IsReferenceExtPos(ReferenceOf(instance)) || Positioning::HasPositioningSpec(navigation)) {
     Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
   }
   return result;
@@ -186,7 +177,7 @@ HRESULT PasteModeInsert(const Object& target, const Atom& atom, Object& instance
   if (!instance) return E_FAIL;
 
   NUQIHyxSignature_var insert;
-  NUQPLMPrivateEventServices::GetKnowledgeEvent("Insert", insert.Out());
+  NUQPLMPrivateEventServices::GetKnowledgeEvent(NUQPrdKnowledgeEvent::kInsert, insert.Out());
   NUQPLMPrivateEventServices::SendKnowledgeEvent(target, instance, insert);
 
   const Object reference = atom.GetCopiedReference();
@@ -248,7 +239,7 @@ HRESULT PostPasteInstance(const Object& target, const Object& object, Kind kind,
   // It is in the model by now, so it is reported even when one of the steps below fails.
   pasted.Append(object);
 
-  if (IsLogicalNode(target) && IsLogicalNode(ReferenceOf(object))) {
+  if (Positioning::IsReferenceExtPos(AsNavReference(target)) && Positioning::IsReferenceExtPos(ReferenceOf(object))) {
     Structure::SetIsFixedInstanceAttributeOnInstance(object, true);
     Positioning::CheckIntegrityRulesAfterAdd(AsNavReference(target), AsNavInstance(object));
   }

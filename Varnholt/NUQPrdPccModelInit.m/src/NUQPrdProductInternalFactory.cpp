@@ -12,6 +12,7 @@
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdCreationLog.h"
 #include "NUQPrdExtensionServices.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPsiAttributesServices.h"
 #include "NUQPsiAuthorizedControlledAttributesServices.h"
@@ -26,7 +27,6 @@ using Parameters = NUQListValNUQIHyxParm_var;
 using Attributes = NUQPsiAttributesServices;
 using ControlledAttributes = NUQPsiAuthorizedControlledAttributesServices;
 
-constexpr NUQModelerKey kKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
 constexpr std::string_view kFromType = "NUQPrdProductInternalFactory::InternalCreateProductReferenceFromType";
 constexpr std::string_view kFromProxy = "NUQPrdProductInternalFactory::InternalCreateProductReferenceFromProxy";
 
@@ -245,7 +245,7 @@ HRESULT CreateFromType(const NUQIType_var& type, bool isTerminal, NUQIPLMProduct
   constexpr std::string_view kStep = "NUQHyxPLMCoreServices::CreateReferenceFromType";
   Log::info.Write(" ", kStep);
   NUQEntitySR entity;
-  const HRESULT result = NUQHyxPLMCoreServices::CreateReferenceFromType(type, kKey, entity, isTerminal);
+  const HRESULT result = NUQHyxPLMCoreServices::CreateReferenceFromType(type, kPrdModelerKey, entity, isTerminal);
   if (FAILED(result) || !entity) return E_FAIL;
 
   // Those who read this channel expect the success of this step at the error level.
@@ -288,7 +288,7 @@ HRESULT ScreenAttributesOfProxy(const Parameters& attributes, const NUQIInstance
 HRESULT CreateFromProxy(const NUQIInstance_var& proxy, const Parameters& attributes, bool isTerminal,
                         NUQIPLMProducts_var& reference) {
   NUQEntitySR entity;
-  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(proxy, kKey, entity, isTerminal));
+  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(proxy, kPrdModelerKey, entity, isTerminal));
   reference = entity;
   const NUQIInstance_var view = reference;
   if (!view) return S_OK;
@@ -328,7 +328,9 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromType(
   const NUQScopeGuard forgetScale(ForgetScaleAtInit);
   creation.MoveScaleTo(proxy);
   NUQEntitySR entity;
-  if (FAILED(NUQHyxPLMCoreServices::CreateReferenceFromType(type, kKey, entity, creation.IsTerminal()))) return E_FAIL;
+  if (FAILED(NUQHyxPLMCoreServices::CreateReferenceFromType(type, kPrdModelerKey, entity, creation.IsTerminal()))) {
+    return E_FAIL;
+  }
   return creation.Finish(entity, proxy, extensionTypes, reference);
 }
 
@@ -349,7 +351,8 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromProxy(
     creation.MoveScaleTo(proxy);
   }
   NUQEntitySR entity;
-  if (FAILED(NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(proxy, kKey, entity, creation.IsTerminal()))) {
+  if (FAILED(
+          NUQHyxPLMCoreDuplicate::CreateReferenceFromInstance(proxy, kPrdModelerKey, entity, creation.IsTerminal()))) {
     return E_FAIL;
   }
   return creation.Finish(entity, proxy, extensionTypes, reference);

@@ -1,16 +1,15 @@
 #include "NUQEPrdZmoInstanceAdaptors.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
 #include "PLMRepClientCoreServices.h"
 
 /// The knowledge view of a product reference.
-class NUQEPrdHyxInstanceOnPrdRef final : public NUQEPrdZmoInstanceAdaptorForRef {
+class NUQEPrdHyxInstanceOnPrdRef final : public NUQPrdWithModelerKey<NUQEPrdZmoInstanceAdaptorForRef> {
   NUQ_DECLARE_CLASS;
 
  public:
-  NUQModelerKey GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
-
   HRESULT DelegateAttributeValuation(std::string_view name, const NUQIValue_var& value) override {
     return TakesOver(name) ? ValuateThroughModelAttributes(name, value) : E_FAIL;
   }

@@ -1,6 +1,7 @@
 #include "NUQPackagePrdFunctionsLibrary.h"
 
 #include "NUQITypeDictionary.h"
+#include "NUQPLMPrivateEventServices.h"
 #include "NUQParmDictionary.h"
 #include "NUQPrdServicesKnowledge.h"
 #include "NUQPrdVocabulary.h"
@@ -28,9 +29,9 @@ void DeclareEvents(const ProductTypes& types) {
   declare(
       "ValidateInsertion",
       {{"Target", types.reference}, {"Validation", NUQParmDictionary::IntegerType()}, {"Inserted", types.instance}});
-  declare("Insert", {{"inserted", types.instance}});
-  declare("Inserted", {{"inserted", types.instance}});
-  declare("Remove", {{"removed", types.instance}});
+  declare(NUQPrdKnowledgeEvent::kInsert, {{"inserted", types.instance}});
+  declare(NUQPrdKnowledgeEvent::kInserted, {{"inserted", types.instance}});
+  declare(NUQPrdKnowledgeEvent::kRemove, {{"removed", types.instance}});
 }
 
 }  // namespace

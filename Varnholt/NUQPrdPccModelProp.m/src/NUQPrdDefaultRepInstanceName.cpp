@@ -20,9 +20,7 @@ constexpr int kCutBaseLength = 95;
 constexpr int kRoomForMoreDigits = 2;
 
 NUQUnicodeString ExternalIdOf(const NUQIInstance_var& object) {
-  NUQUnicodeString name;
-  NUQHyxObjectAttrReadServices::GetValueAsString(object, NUQAttr::kExternalId, name);
-  return name;
+  return NUQHyxObjectAttrReadServices::GetValueAsString(object, NUQAttr::kExternalId);
 }
 
 /// The identifying values of a representation, without its revisions.

@@ -4,6 +4,7 @@
 #include "NUQIPLMClientCoreExtendable.h"
 #include "NUQIPrdObject.h"
 #include "NUQPLMBaseExtensionsServices.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdPGPConstants.h"
 
 namespace {
@@ -50,7 +51,7 @@ HRESULT NUQPrdExtensionServices::TryGetExtension(const Object& object, const NUQ
   const NUQIPC2Component_var component = object;
   if (!component || !NUQIPLMClientCoreExtendable_var(object)) return E_INVALIDARG;
 
-  component->SetModelerKey(NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+  component->SetModelerKey(kPrdModelerKey);
   extension = component->FindExtension(type);
   return S_OK;
 }

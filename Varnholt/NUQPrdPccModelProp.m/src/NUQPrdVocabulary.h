@@ -12,6 +12,7 @@ inline constexpr std::string_view kInternalFunctionsPackage = "PRODUCT_Functions
 inline constexpr std::string_view kTypesPackage = "PRODUCT_Types";
 inline constexpr std::string_view kOccurrenceType = "ProductOccurrence";
 
+/// The knowledge types of the four kinds of product object.
 struct ProductTypes {
   NUQIType_var instance;
   NUQIType_var reference;

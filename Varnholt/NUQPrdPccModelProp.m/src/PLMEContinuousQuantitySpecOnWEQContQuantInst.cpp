@@ -2,11 +2,11 @@
 #include "NUQIInstance.h"
 #include "NUQIInstanceExtension.h"
 #include "NUQIPLMClientCoreExtension.h"
-#include "NUQIPLMNavInstance.h"
 #include "NUQIPrdContinuousQuantityInternalSpec.h"
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQParmDictionary.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdQuantityAttributes.h"
 #include "NUQRegistration.h"
 #include "NUQScopeGuard.h"
@@ -166,9 +166,7 @@ class PLMEContinuousQuantitySpecOnWEQContQuantInst final : public NUQIPrdContinu
       if (other.kind != kind && attributes->IsValuated(other.name) == S_OK) return false;
     }
 
-    NUQIPLMNavReference_var reference;
-    if (const NUQIPLMNavInstance_var instance = this) instance->GetReferenceInstanceOf(reference.Out());
-    const PLMIContinuousQuantityServices_var services = reference;
+    const PLMIContinuousQuantityServices_var services = ReferenceOf(this);
     return services && Admits(*services, kind);
   }
 

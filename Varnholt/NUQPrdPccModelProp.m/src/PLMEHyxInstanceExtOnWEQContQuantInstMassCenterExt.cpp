@@ -5,6 +5,7 @@
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQParmDictionary.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQRegistration.h"
 #include "NUQZmoInstanceExtensionAdapter.h"
 
@@ -26,7 +27,7 @@ class PLMEHyxInstanceExtOnWEQContQuantInstMassCenterExt final : public NUQPrdIns
 
  private:
   NUQIValue_var ReadMassCenter() const {
-    const NUQPLMClientCoreAttrMgr attributes(this, NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+    const NUQPLMClientCoreAttrMgr attributes(this, kPrdModelerKey);
     const NUQPLMClientCoreAttrCollection stored(attributes, NUQAttr::kMassCenter);
     const NUQIHyxParmFactory* factory = NUQHyxGlobalFunctions::GetVolatileFactory();
     int size = 0;

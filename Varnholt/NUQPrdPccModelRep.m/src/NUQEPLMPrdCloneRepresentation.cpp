@@ -16,6 +16,7 @@
 #include "NUQPLMSessionDuplicateEngine.h"
 #include "NUQPLMSpaceServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPsiBusinessLogicServices.h"
 #include "NUQPsiPCCServices.h"
@@ -31,7 +32,6 @@ using Representations = NUQListValNUQIPsiRepresentationReference_var;
 
 enum class Cloning { Plain, MonoInstantiable };
 
-constexpr NUQModelerKey kKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
 constexpr std::string_view kCompositionRelation = "PLMCoreRepComposition";
 
 /// What is to be duplicated, and the fathers whose place the product takes.
@@ -46,7 +46,9 @@ NUQIPLMClientCoreRepReference_var CoreOf(const NUQBaseUnknown_var& representatio
 
 HRESULT CheckCloneable(const Representation& representation, Cloning cloning) {
   const NUQIPC2Extensions_var extensions = representation;
-  if (!extensions || extensions->FindExtension(NUQPLMTypeH(NUQTypeName::kXCADRepExtension), kKey)) return E_INVALIDARG;
+  if (!extensions || extensions->FindExtension(NUQPLMTypeH(NUQTypeName::kXCADRepExtension), kPrdModelerKey)) {
+    return E_INVALIDARG;
+  }
   if (NUQOmbIsK1INK2Data(representation.Get()) == S_OK) return NUQPrdRefuse("ProductERR_2317");
   if (cloning == Cloning::Plain) return S_OK;
   const NUQIPLMClientCoreRepReference_var core = CoreOf(representation);
@@ -89,8 +91,8 @@ HRESULT AddWithComposition(NUQPLMSessionDuplicateEngine& engine, const NUQEntity
                            std::vector<NUQPLMID>& ids) {
   if (!entity) return E_FAIL;
   NUQ_RETURN_IF_FAILED(engine.Add(entity.Get(), ids.emplace_back()));
-  const auto composed =
-      NUQPLMBasicStructureServices::GetEntitiesRelatedToRelationFromEntity(entity, kKey, kCompositionRelation);
+  const auto composed = NUQPLMBasicStructureServices::GetEntitiesRelatedToRelationFromEntity(entity, kPrdModelerKey,
+                                                                                             kCompositionRelation);
   return composed.Size() == 1 ? engine.Add(composed.First().Get(), ids.emplace_back()) : S_OK;
 }
 

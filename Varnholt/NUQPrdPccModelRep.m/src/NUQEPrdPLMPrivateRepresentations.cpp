@@ -5,6 +5,7 @@
 #include "NUQIPLMPrivateRepresentations.h"
 #include "NUQPLMRepInstanceCreationServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
 #include "PLMIAggregatedRepresentations.h"
@@ -24,8 +25,8 @@ HRESULT CreatePrivateRepReference(NUQBaseUnknown* product, std::string_view type
   if (!owner) return E_FAIL;
 
   NUQEntitySR created;
-  NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(
-      type, NUQPsiPrdModelerKeyRegistration::PrdModelerKey, content, owner.Get(), created);
+  NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(type, kPrdModelerKey, content, owner.Get(),
+                                                                          created);
   if (!created || FAILED(created->QueryInterface(representation))) return E_FAIL;
 
   const HRESULT filled =

@@ -3,6 +3,7 @@
 #include "NUQIPrdRestrictedXCADExtension.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdActivation.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQRegistration.h"
 
 class NUQEPrdRestrictedXCADExtension final : public NUQIPrdRestrictedXCADExtension {
@@ -13,8 +14,7 @@ class NUQEPrdRestrictedXCADExtension final : public NUQIPrdRestrictedXCADExtensi
     const NUQIPC2Extensions_var extensions = this;
     if (!extensions) return false;
     if (NUQPrdActivation::IsDeformabilityEnsuredByIntegrityRules() && TakesPartInDeformation()) return false;
-    return extensions->FindExtension(NUQPLMTypeH(NUQTypeName::kXCADExtension),
-                                     NUQPsiPrdModelerKeyRegistration::PrdModelerKey) != nullptr;
+    return extensions->FindExtension(NUQPLMTypeH(NUQTypeName::kXCADExtension), kPrdModelerKey) != nullptr;
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMID.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdNavigationServices.h"
 #include "NUQRegistration.h"
 #include "NUQWalk.h"
@@ -18,18 +19,16 @@ namespace {
 using Entities = NUQListPtrNUQIPLMClientCoreSpecializedEntity;
 using Object = NUQOmxSR<NUQBaseUnknown>;
 
-constexpr NUQModelerKey kModelerKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
-
 bool Is3DPart(const NUQBaseUnknown* reference) {
   NUQUnicodeString usage;
-  return SUCCEEDED(NUQPLMClientCoreAttrMgr(reference, kModelerKey).GetString(NUQAttr::kUsage, usage)) &&
+  return SUCCEEDED(NUQPLMClientCoreAttrMgr(reference, kPrdModelerKey).GetString(NUQAttr::kUsage, usage)) &&
          usage == NUQAttrValue::kUsage3DPart;
 }
 
 bool IsMandatoryShape(const NUQEntitySR& representation) {
   bool isMandatory = false;
   return representation->GetType().IsKindOf(NUQTypeName::k3DShape) &&
-         SUCCEEDED(NUQPLMClientCoreAttrMgr(representation.Get(), kModelerKey)
+         SUCCEEDED(NUQPLMClientCoreAttrMgr(representation.Get(), kPrdModelerKey)
                        .GetBoolean(NUQAttr::kIsMandatory, isMandatory)) &&
          isMandatory;
 }
@@ -148,7 +147,7 @@ class NUQEPrdXCADReference final : public NUQIPrdXCADReference {
 
   bool IsXCADReference() const override {
     const NUQIPC2Extensions_var extensions = this;
-    return extensions && extensions->FindExtension(NUQPLMTypeH(NUQTypeName::kXCADExtension), kModelerKey);
+    return extensions && extensions->FindExtension(NUQPLMTypeH(NUQTypeName::kXCADExtension), kPrdModelerKey);
   }
 
  private:

@@ -23,16 +23,12 @@ bool IsTooLong(const NUQUnicodeString& name) { return name.GetLengthInChar() > k
 
 NUQUnicodeString Numbered(const NUQUnicodeString& stem, int number) { return stem + "." + std::to_string(number); }
 
-NUQUnicodeString TextOf(const NUQIHyxObject_var& object, std::string_view attribute) {
-  NUQUnicodeString text;
-  NUQHyxObjectAttrReadServices::GetValueAsString(object, attribute, text);
-  return text;
-}
-
 NUQUnicodeString StemOf(const NUQIInstance_var& representation) {
   NUQUnicodeString logicalName;
   NUQHyxSharedServices::GetAttributeUsedForLogicalName(representation->Type(), logicalName);
-  if (logicalName != NUQAttr::kExternalId && !NUQPrdIsTestEnvironment()) return TextOf(representation, logicalName);
+  if (logicalName != NUQAttr::kExternalId && !NUQPrdIsTestEnvironment()) {
+    return NUQHyxObjectAttrReadServices::GetValueAsString(representation, logicalName);
+  }
 
   NUQListValNUQAttributeInfos identifiers;
   NUQHyxPLMNavPublicServices::ListAttributesFromObject(
@@ -40,7 +36,7 @@ NUQUnicodeString StemOf(const NUQIInstance_var& representation) {
   NUQUnicodeString stem;
   for (const NUQAttributeInfos& identifier : identifiers) {
     if (identifier.Name() != PLMModelAttributesDefinition::ustrMajorRevision) {
-      stem += TextOf(representation, identifier.Name());
+      stem += NUQHyxObjectAttrReadServices::GetValueAsString(representation, identifier.Name());
     }
   }
   return stem;
@@ -69,7 +65,7 @@ int FirstNumberToTry(const NUQBaseUnknown* product, const NUQUnicodeString& stem
 
 HRESULT FindFreeName(const NUQIPLMRepInstances& siblings, const NUQIPrdRepInstance_var& instance, NUQUnicodeString stem,
                      NUQUnicodeString& name) {
-  const NUQUnicodeString currentName = TextOf(instance, NUQAttr::kExternalId);
+  const NUQUnicodeString currentName = NUQHyxObjectAttrReadServices::GetValueAsString(instance, NUQAttr::kExternalId);
   for (int number = FirstNumberToTry(&siblings, stem, currentName);; ++number) {
     if (IsTooLong(Numbered(stem, number))) {
       stem = stem.Left(stem.GetLengthInChar() - 2);

@@ -4,6 +4,7 @@
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPrivatePLOMediator.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMTypeNames.h"
 #include "NUQPLOSnapshot.h"
 #include "NUQPrdPLOPaths.h"
 #include "NUQPrdPLOPrivateServices.h"
@@ -35,7 +36,7 @@ NUQUnicodeString DescribeRepInstance(const NUQIPLMIdentifierSet_var& repInstance
 
 std::string_view DescribeClass(std::string_view name) {
   if (name == "ASMPRODUCT" || name == "WEQProduct" || name == "PCCMemWEQReference") return "PRODUCT";
-  return name == "WEQPort" || name == "PCCMemWEQPort" ? "PORT" : name;
+  return name == NUQTypeName::kPort || name == "PCCMemWEQPort" ? "PORT" : name;
 }
 
 NUQUnicodeString DescribeTarget(const PLMI3DVO_var& snapshot) {

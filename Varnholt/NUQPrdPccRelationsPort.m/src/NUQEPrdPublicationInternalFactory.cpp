@@ -6,6 +6,7 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQIPublicationInternalFactory.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdPortServices.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPsiPCCServices.h"
@@ -75,7 +76,7 @@ class NUQEPrdPublicationInternalFactory final : public NUQIPublicationInternalFa
   }
 
  private:
-  static NUQModelerKey GetPortModelerKey() { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
+  static NUQModelerKey GetPortModelerKey() { return kPrdModelerKey; }
 
   HRESULT CheckIdentifier(std::string_view identifier) const {
     NUQ_RETURN_IF_FAILED(PLMFLPPublicationServices::CheckPublicationIdentifierSyntax(identifier));

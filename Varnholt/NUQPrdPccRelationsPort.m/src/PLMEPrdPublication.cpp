@@ -8,6 +8,7 @@
 #include "NUQOmbVOServices.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdFailFatally.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
@@ -38,7 +39,7 @@ class PLMEPrdPublication final : public NUQPrdWithModelerKey<PLMPublicationAdapt
   using PLMPublicationAdapter::GetPointed;
   HRESULT GetPointed(NUQILinkableObject_var& object) const override {
     if (object) return E_INVALIDARG;
-    const NUQIPLMClientCorePort_var port = NUQPC2GetBaseEntity(this, NUQPsiPrdModelerKeyRegistration::PrdModelerKey);
+    const NUQIPLMClientCorePort_var port = NUQPC2GetBaseEntity(this, kPrdModelerKey);
     if (!port) return E_FAIL;
     NUQILinkableObject_var pointed;
     const HRESULT result = port->GetPointedObject(uDefaultKey, pointed);
@@ -53,9 +54,7 @@ class PLMEPrdPublication final : public NUQPrdWithModelerKey<PLMPublicationAdapt
 
   using PLMPublicationAdapter::GetStatus;
   HRESULT GetStatus(int& status, int mask) const override {
-    NUQUnicodeString usage;
-    NUQHyxObjectAttrReadServices::GetValueAsString(_GetOwner(), NUQAttr::kUsage, usage);
-    if (usage == NUQAttrValue::kUsage3DPart) {
+    if (NUQHyxObjectAttrReadServices::GetValueAsString(_GetOwner(), NUQAttr::kUsage) == NUQAttrValue::kUsage3DPart) {
       NUQOmbLinkPrivateServicesForFBDI::PurgeFalseImpacts(NUQIPLMComponent_var(this).Get());
     }
     return PLMPublicationAdapter::GetStatus(status, mask);

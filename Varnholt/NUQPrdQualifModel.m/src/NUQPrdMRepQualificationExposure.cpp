@@ -2,16 +2,8 @@
 
 #include "NUQEPsiModelAttributesPsiAdaptor2.h"
 #include "NUQFLPZmoInstanceAdapter.h"
+#include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
-
-namespace {
-
-class QualificationView : public NUQFLPZmoInstanceAdapter {
- public:
-  NUQModelerKey GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
-};
-
-}  // namespace
 
 class NUQEPrdMRepQualificationProfileForPSIModelAttributes final : public NUQEPsiModelAttributesPsiAdaptor2 {
   NUQ_DECLARE_CLASS;
@@ -21,20 +13,21 @@ NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForPSIModelAttributes, Class
                      "PCCMemWEQPrioritizedQualificationProfile");
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdMRepQualificationProfileForPSIModelAttributes);
 
-class NUQEPrdMRepQualificationForInstance final : public QualificationView {
+class NUQEPrdMRepQualificationForInstance final : public NUQPrdWithModelerKey<NUQFLPZmoInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationForInstance, ClassKind::Stateful,
                      "PCCMemWEQQualificationAbstractRelation");
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepQualificationForInstance, TieKind::Chained);
 
-class NUQEPrdMRepQualificationProfileForInstance final : public QualificationView {
+class NUQEPrdMRepQualificationProfileForInstance final : public NUQPrdWithModelerKey<NUQFLPZmoInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForInstance, ClassKind::Stateful, "PCCMemWEQQualificationProfile");
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepQualificationProfileForInstance, TieKind::Chained);
 
-class NUQEPrdMRepSpecializedQualificationProfileForInstance final : public QualificationView {
+class NUQEPrdMRepSpecializedQualificationProfileForInstance final
+    : public NUQPrdWithModelerKey<NUQFLPZmoInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdMRepSpecializedQualificationProfileForInstance, ClassKind::Stateful,

@@ -6,6 +6,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdModelerKey.h"
 #include "NUQUuid.h"
 #include "PLMPersistTreeOrderServices.h"
 
@@ -15,8 +16,6 @@ using namespace NUQTypeName;
 using Structure = NUQPLMBasicStructureServices;
 using Store = NUQPrdMRepQualificationFactory;
 using SpecializedProfile = Store::SpecializedProfile;
-
-constexpr NUQModelerKey kKey = NUQPsiPrdModelerKeyRegistration::PrdModelerKey;
 
 NUQEntitySR GetSpecializedEntity(const NUQBaseUnknown_var& object) { return NUQEntitySR(object); }
 
@@ -34,7 +33,7 @@ NUQUnicodeString WithUuid(std::string_view prefix) {
 
 /// Entries and qualifications have no model attributes.
 void SetCoreNameWithUuid(const NUQBaseUnknown* entity, std::string_view prefix) {
-  NUQPLMClientCoreAttrMgr(entity, kKey).SetString(NUQAttr::kName, WithUuid(prefix));
+  NUQPLMClientCoreAttrMgr(entity, kPrdModelerKey).SetString(NUQAttr::kName, WithUuid(prefix));
 }
 
 NUQQualificationSR OnlyQualification(const Structure::Relations& relations) {
@@ -47,11 +46,12 @@ NUQEntitySR GetFakeQualificationOfQualification(const NUQQualificationSR& qualif
 }
 
 NUQOmxArray<NUQEntitySR> Composed(const NUQBaseUnknown_var& composer, std::string_view relationType) {
-  return Structure::GetEntitiesRelatedToRelationFromEntity(GetSpecializedEntity(composer), kKey, relationType);
+  return Structure::GetEntitiesRelatedToRelationFromEntity(GetSpecializedEntity(composer), kPrdModelerKey,
+                                                           relationType);
 }
 
 NUQEntitySR Compose(const NUQBaseUnknown_var& composer, std::string_view type, std::string_view relationType) {
-  return Structure::CreateComposedBusinessObject(NUQOmxSR<NUQIInstance>(composer), kKey, type, relationType);
+  return Structure::CreateComposedBusinessObject(NUQOmxSR<NUQIInstance>(composer), kPrdModelerKey, type, relationType);
 }
 
 SpecializedProfile CreateSpecializedProfile(const NUQQualificationProfileSR& profile, std::string_view type,
@@ -104,13 +104,13 @@ NUQQualificationSR NUQPrdMRepQualificationFactory::GetQualificationInterface(con
 }
 
 NUQQualificationSR NUQPrdMRepQualificationFactory::GetQualificationOfEntity(const NUQEntitySR& entity) {
-  return OnlyQualification(Structure::GetRelationsFromEntity(entity, kKey, kQualificationRelation));
+  return OnlyQualification(Structure::GetRelationsFromEntity(entity, kPrdModelerKey, kQualificationRelation));
 }
 
 NUQQualificationSR NUQPrdMRepQualificationFactory::CreateQualificationRelation(const NUQEntitySR& entity,
                                                                                std::string_view type) {
   NUQQualificationSR qualification =
-      GetQualificationInterface(Structure::CreateDaisyRelationFromEntity(entity, kKey, type));
+      GetQualificationInterface(Structure::CreateDaisyRelationFromEntity(entity, kPrdModelerKey, type));
   if (qualification) SetCoreNameWithUuid(qualification.Get(), "");
   return qualification;
 }
@@ -127,11 +127,11 @@ NUQQualificationSR NUQPrdMRepQualificationFactory::CreateQualificationOnRep(cons
 }
 
 NUQQualificationSR NUQPrdMRepQualificationFactory::GetQualificationOfRep(const NUQNavRepReferenceSR& rep) {
-  return OnlyQualification(Structure::GetRelationsFromRepReference(rep, kKey, kQualificationRelation));
+  return OnlyQualification(Structure::GetRelationsFromRepReference(rep, kPrdModelerKey, kQualificationRelation));
 }
 
 void NUQPrdMRepQualificationFactory::DeleteQualificationOfRep(const NUQNavRepReferenceSR& rep) {
-  Structure::DeleteRelationsFromRepReference(rep, kKey, kQualificationRelation);
+  Structure::DeleteRelationsFromRepReference(rep, kPrdModelerKey, kQualificationRelation);
 }
 
 NUQQualificationSR NUQPrdMRepQualificationFactory::CreateFakeQualification(const SpecializedProfile& profile,
@@ -155,7 +155,7 @@ NUQQualificationSR NUQPrdMRepQualificationFactory::FindQualificationOfType(const
 
 NUQQualifications NUQPrdMRepQualificationFactory::ListQualifications(const SpecializedProfile& profile) {
   NUQListPtrNUQIPLMComponent entries;
-  PLMPersistTreeOrderServices::GetChildrenInPersistedOrder(profile.Get(), kKey,
+  PLMPersistTreeOrderServices::GetChildrenInPersistedOrder(profile.Get(), kPrdModelerKey,
                                                            GetTypeFromDictionary(kQualificationEntry), entries);
   NUQQualifications qualifications;
   for (const auto& entry : entries) {
@@ -173,7 +173,7 @@ HRESULT NUQPrdMRepQualificationFactory::PersistQualificationOrder(const Speciali
   for (const NUQQualificationSR& qualification : order) {
     if (const NUQIPLMComponent_var entry = GetFakeQualificationOfQualification(qualification)) entries.Append(entry);
   }
-  return PLMPersistTreeOrderServices::PersistChildrenOrder(profile.Get(), kKey, entries);
+  return PLMPersistTreeOrderServices::PersistChildrenOrder(profile.Get(), kPrdModelerKey, entries);
 }
 
 void NUQPrdMRepQualificationFactory::DeleteFakeQualification(const SpecializedProfile& profile,
@@ -183,13 +183,13 @@ void NUQPrdMRepQualificationFactory::DeleteFakeQualification(const SpecializedPr
 }
 
 void NUQPrdMRepQualificationFactory::RemoveAllFakeQualifications(const SpecializedProfile& profile) {
-  Structure::DeleteAggregatedEntitiesRelatedToRelationsFromEntity(GetSpecializedEntity(profile), kKey,
+  Structure::DeleteAggregatedEntitiesRelatedToRelationsFromEntity(GetSpecializedEntity(profile), kPrdModelerKey,
                                                                   kSpecializedProfileToEntry);
 }
 
 NUQQualificationProfileSR NUQPrdMRepQualificationFactory::CreateQualificationProfile() {
   const NUQQualificationProfileSR profile =
-      GetProfileInterface(Structure::CreateBusinessObject(kKey, kQualificationProfile));
+      GetProfileInterface(Structure::CreateBusinessObject(kPrdModelerKey, kQualificationProfile));
   if (!profile) return nullptr;
 
   SetNameWithUuid(profile, "Profile_");
@@ -215,7 +215,7 @@ void NUQPrdMRepQualificationFactory::DeletePrioritizedProfile(const NUQQualifica
 
 NUQQualificationSR NUQPrdMRepQualificationFactory::InstantiateQualificationOnRep(
     const NUQNavRepReferenceSR& rep, std::string_view type, const NUQInstanciationContext* context) {
-  if (!Structure::GetRelationsFromRepReference(rep, kKey, kQualificationRelation).IsEmpty()) return nullptr;
+  if (!Structure::GetRelationsFromRepReference(rep, kPrdModelerKey, kQualificationRelation).IsEmpty()) return nullptr;
   return Filled(CreateQualificationOnRep(rep, type), type, context);
 }
 

@@ -11,8 +11,9 @@ struct UpdateStatus {
   std::string_view shown;
 };
 
-constexpr UpdateStatus kUpdateStatuses[] = {
-    {"MustBeRebuilt", "MustBeUpdated"}, {"UpdateToDate", "Updated"}, {"NotApplicable", "NotRelevant"}};
+constexpr UpdateStatus kUpdateStatuses[] = {{NUQPLMUpdateStatusName::kMustBeRebuilt, "MustBeUpdated"},
+                                            {NUQPLMUpdateStatusName::kUpToDate, "Updated"},
+                                            {NUQPLMUpdateStatusName::kNotApplicable, "NotRelevant"}};
 
 }  // namespace
 

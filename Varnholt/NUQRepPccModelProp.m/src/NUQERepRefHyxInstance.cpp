@@ -1,15 +1,14 @@
 #include "NUQEPrdZmoInstanceAdaptors.h"
 #include "NUQIPsiPLMPropertiesForApplication.h"
+#include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
 #include "PLMRepClientCoreServices.h"
 
 /// The knowledge view of a representation reference. It lets knowledge write "V_nature", which is controlled.
-class NUQERepRefHyxInstance final : public NUQEPrdZmoInstanceAdaptorForRepRef {
+class NUQERepRefHyxInstance final : public NUQPrdWithModelerKey<NUQEPrdZmoInstanceAdaptorForRepRef> {
   NUQ_DECLARE_CLASS;
 
  public:
-  NUQModelerKey GetModelerKey() const override { return NUQPsiPrdModelerKeyRegistration::PrdModelerKey; }
-
   HRESULT DelegateAttributeValuation(std::string_view name, const NUQIValue_var& value) override {
     const bool isFirstScale = name == NUQAttr::kScale && !PLMRepClientCoreServices::Scale_at_init.IsEmpty();
     return isFirstScale ? ValuateThroughModelAttributes(name, value) : E_FAIL;

@@ -33,6 +33,7 @@ class NUQPLMSessionDuplicateEngine {
   virtual HRESULT Run() = 0;
 };
 
+/// Makes duplicate engines.
 struct NUQPLMSessionDuplicateEngineToolbox {
   /// A new engine; null between sessions.
   static std::unique_ptr<NUQPLMSessionDuplicateEngine> GetSessionDuplicateEngine();

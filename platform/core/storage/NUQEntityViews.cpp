@@ -149,7 +149,7 @@ class NUQECoreRepReference final : public EntityView<NUQIPLMClientCoreRepReferen
   HRESULT GetUpdateStatus(NUQUnicodeString& status) const override {
     if (IsNull()) return E_FAIL;
     const auto* stored = Entity().FindAnnex<UpdateStatus>();
-    status = stored ? stored->value : "NotApplicable";
+    status = stored ? stored->value : NUQUnicodeString(NUQPLMUpdateStatusName::kNotApplicable);
     return S_OK;
   }
 

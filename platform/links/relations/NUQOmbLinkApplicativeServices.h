@@ -22,6 +22,7 @@ class NUQOmbFilterOnInverseLink {
   bool includesVirtualObjects_ = false;
 };
 
+/// Follows links backwards, from the pointed object to their owners.
 struct NUQOmbLinkApplicativeServices {
   /// The owners of the links that end at the object, each once, in the order of their oldest such link. It costs as
   /// much as there are such links.

@@ -16,6 +16,7 @@ class NUQOmbRerouteRequest {
   std::vector<std::pair<PLMLinkFacade, NUQComplexId>> reroutes_;
 };
 
+/// Carries out reroute requests.
 struct PLMFLPRerouteServices {
   /// Re-points all the relations, which keep their attributes and their places, or none: a broken relation or an
   /// empty path gives E_INVALIDARG.

@@ -2,6 +2,7 @@
 
 #include "NUQICfgEffectivityExpression.h"
 
+/// Makes the constant effectivity expressions.
 struct NUQCfgExpressionFactory {
   enum class BASIC_EXPRESSION_TYPE { True = 0, False = 1 };
 

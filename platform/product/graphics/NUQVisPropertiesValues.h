@@ -7,6 +7,7 @@
 enum NUQShowAttribut : int { NUQShowAttr = 0, NUQNoShowAttr = 1, NUQShowFreeAttr = 2, NUQNoShowFreeAttr = 3 };
 enum NUQPickAttribut : int { NUQPickAttr = 0, NUQNoPickAttr = 1 };
 
+/// A colour by its components, each from 0 to 255.
 struct NUQVisColor {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
@@ -43,7 +44,6 @@ class NUQVisPropertiesValues {
   HRESULT GetOpacity(int& opacity) const { return Get(Type::Opacity, opacity); }
   HRESULT GetLineType(int& lineType) const { return Get(Type::LineType, lineType); }
   HRESULT GetWidth(int& width) const { return Get(Type::Width, width); }
-  HRESULT GetInheritance(int& inheritance) const { return Get(Type::Inheritance, inheritance); }
   HRESULT GetShowAttr(NUQShowAttribut& show) const { return Get(Type::Show, show); }
   HRESULT GetPickAttr(NUQPickAttribut& pick) const { return Get(Type::Pick, pick); }
 

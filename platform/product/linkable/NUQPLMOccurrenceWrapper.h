@@ -24,6 +24,7 @@ class NUQPLMOccurrenceWrapper {
   NUQBaseUnknown_var occurrence_;
 };
 
+/// Yields the children of a wrapped occurrence.
 class NUQPLMOccurrenceWrapperIterator {
  public:
   /// E_FAIL past the end.

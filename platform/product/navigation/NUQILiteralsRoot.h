@@ -13,6 +13,7 @@ class NUQILiteralsRoot : public NUQBaseUnknown {
   virtual const IID& InterfaceToSelect() const = 0;
 };
 
+/// Roots the parameters of a product object at its reference.
 class NUQPhyLiteralsRootAdapt : public NUQILiteralsRoot {
  public:
   NUQBaseUnknown_var GetRoot() const override;

@@ -13,6 +13,7 @@ class NUQIPLMComponentScale : public NUQBaseUnknown {
   virtual HRESULT GetScale(NUQUnicodeString& scale) const = 0;
 };
 
+/// Reads the scale from the stored attributes.
 class NUQPLMComponentScaleAdapter : public NUQModelerAdapter<NUQIPLMComponentScale> {
  public:
   HRESULT GetScale(NUQUnicodeString& scale) const override;

@@ -7,5 +7,5 @@
 template <class Interface>
 class NUQModelerAdapter : public Interface {
  public:
-  virtual NUQUnicodeString GetModelerKey() const { return uDefaultKey; }
+  virtual NUQModelerKey GetModelerKey() const { return uDefaultKey; }
 };

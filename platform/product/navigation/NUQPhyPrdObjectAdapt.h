@@ -18,11 +18,13 @@ class NUQPhyPrdObjectAdapt : public NUQModelerAdapter<NUQIPrdObject> {
   bool IsRoot() const override { return IsReference(); }
 };
 
+/// For a reference, which is a root.
 class NUQPhyPrdObjectAdaptForRef : public NUQPhyPrdObjectAdapt {
  public:
   bool IsReference() const override { return true; }
 };
 
+/// For an instance, which is never a root.
 class NUQPhyPrdObjectAdaptForInst : public NUQPhyPrdObjectAdapt {
  public:
   bool IsReference() const override { return false; }

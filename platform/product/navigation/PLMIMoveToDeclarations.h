@@ -12,6 +12,7 @@ class PLMIMoveToDeclarations : public NUQBaseUnknown {
   virtual HRESULT EndMoveTo(const NUQListPtrNUQIPLMClientCorePath& paths) = 0;
 };
 
+/// Checks the paths and tells the listeners; it moves nothing.
 class PLMMBMoveToDeclarationsAdapter : public PLMIMoveToDeclarations {
  public:
   HRESULT BeginMoveTo(const NUQListPtrNUQIPLMClientCorePath& paths) override;

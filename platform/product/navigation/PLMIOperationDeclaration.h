@@ -15,6 +15,7 @@ class PLMIOperationDeclaration : public NUQBaseUnknown {
 
 using PLMIOperationDeclaration_var = NUQHandle<PLMIOperationDeclaration>;
 
+/// Checks the paths and makes the declaration; it inserts nothing.
 class PLMMBOperationDeclarationAdapter : public PLMIOperationDeclaration {
  public:
   HRESULT DeclareInsert(const NUQListPtrNUQIPLMClientCorePath& paths, NUQUFOServiceOutput*& output) override;

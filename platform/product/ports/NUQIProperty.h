@@ -5,6 +5,7 @@
 
 using CORBAAny = NUQOmxAny;
 
+/// A value with its name.
 struct NUQProperty {
   NUQString name;
   CORBAAny value;

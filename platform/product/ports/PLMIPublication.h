@@ -7,6 +7,7 @@
 /// The bit of a publication's status which says that a place along its chain of ports no longer exists.
 inline constexpr int kPublicationBroken = 1;
 
+/// Whether a publication points at anything, and whether a place along its chain of ports is gone.
 struct PLMPublicationProperties {
   bool isPointing = false;
   bool isBroken = false;

@@ -38,7 +38,7 @@ class PLMPublicationsAdapter : public NUQModelerAdapter<PLMIPublications> {
   virtual HRESULT PrepareRepresentationLoadMode(const NUQIPLMComponent* representation) = 0;
   /// The knowledge package that holds the modeler's types.
   virtual NUQString GetModelerName() const = 0;
-  virtual NUQUnicodeString GetPublicationModelerKey() const { return GetModelerKey(); }
+  virtual NUQModelerKey GetPublicationModelerKey() const { return GetModelerKey(); }
   virtual HRESULT ValuateAttributeLists(NUQIPLMClientCoreSpecializedEntity* port,
                                         const NUQListValNUQIHyxParm_var& publicParameters,
                                         const NUQListValNUQIHyxParm_var& controlledParameters) = 0;

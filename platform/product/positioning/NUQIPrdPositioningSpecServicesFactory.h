@@ -4,7 +4,7 @@
 #include "NUQIPLMNavReference.h"
 
 /// The positioning integrity rules for modules that do not link against the product modeler: create the component
-/// "NUQPrdPositioningSpecServicesFactory". Each operation is the function of its name in `NUQPrdPositioningSRServices`.
+/// "NUQPrdPositioningSpecServicesFactory". Each operation answers as the modeler's own rule of that name does.
 class NUQIPrdPositioningSpecServicesFactory : public NUQBaseUnknown {
   NUQ_DECLARE_INTERFACE(NUQIPrdPositioningSpecServicesFactory);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NUQIPLMClientCoreExtension.h"
+#include "NUQPsiPrdModelerKeyRegistration.h"
 #include "PLMIContinuousQuantityServices.h"
 
 /// Keeps the magnitude of the extended reference as one extension, and its quantity as a number in that extension.
@@ -20,7 +21,7 @@ class PLMContinuousQuantityServicesAdapter : public PLMIContinuousQuantityServic
   };
   static const std::array<MagnitudeExtension, 4> kMagnitudeExtensions;
 
-  virtual NUQUnicodeString GetModelerKey() const = 0;
+  virtual NUQModelerKey GetModelerKey() const = 0;
 
   /// E_FAIL, with null, when the reference has no magnitude.
   HRESULT RetrieveContinuousExtension(NUQIPLMClientCoreExtension_var& extension) const;

@@ -5,9 +5,9 @@
 namespace {
 
 constexpr std::pair<std::string_view, PLMRepresentationUpdateStatus> kStatuses[] = {
-    {"NotApplicable", PLMRepresentationUpdateStatus::NotApplicable},
-    {"UpdateToDate", PLMRepresentationUpdateStatus::UpToDate},
-    {"MustBeRebuilt", PLMRepresentationUpdateStatus::MustBeRebuilt}};
+    {NUQPLMUpdateStatusName::kNotApplicable, PLMRepresentationUpdateStatus::NotApplicable},
+    {NUQPLMUpdateStatusName::kUpToDate, PLMRepresentationUpdateStatus::UpToDate},
+    {NUQPLMUpdateStatusName::kMustBeRebuilt, PLMRepresentationUpdateStatus::MustBeRebuilt}};
 
 }  // namespace
 

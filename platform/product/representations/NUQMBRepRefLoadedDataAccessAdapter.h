@@ -3,6 +3,7 @@
 #include "NUQIOmbRepRefLoadedDataAccess.h"
 #include "NUQModelerAdapter.h"
 
+/// Answers from the `NUQOmbRepContent` of the extended representation reference.
 class NUQMBRepRefLoadedDataAccessAdapter : public NUQModelerAdapter<NUQIOmbRepRefLoadedDataAccess> {
  public:
   HRESULT ListLoadedDataKeys(NUQOmxArray<NUQOmbLoadableDataUniqueKey>& keys) const override {

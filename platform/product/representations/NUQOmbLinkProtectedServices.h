@@ -3,6 +3,7 @@
 #include "NUQOmbFeature.h"
 #include "NUQOmbRepContent.h"
 
+/// Says where in a representation the target of a link lies.
 struct NUQOmbLinkProtectedServices {
   /// Whether the object is the data of a representation's main stream, or a feature or parameter of them. E_FAIL, and
   /// false, for what lies in no representation.

@@ -4,6 +4,7 @@
 #include "NUQOmbRepContent.h"
 #include "PLMIBoundingBoxMgt.h"
 
+/// Answers with the box that is kept with the streams of the extended representation reference.
 class PLMBoundingBoxMgtAdapter : public NUQModelerAdapter<PLMIBoundingBoxMgt> {
  public:
   HRESULT GetAbstract3DRepRefBBPoints(NUQMathVector& low, NUQMathVector& high) const override {

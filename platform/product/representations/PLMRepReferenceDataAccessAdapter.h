@@ -4,6 +4,7 @@
 #include "NUQOmbRepContent.h"
 #include "PLMIRepReferenceDataAccess.h"
 
+/// Hands out the loaded data of the main stream; it loads nothing.
 class PLMRepReferenceDataAccessAdapter : public NUQModelerAdapter<PLMIRepReferenceDataAccess> {
  public:
   HRESULT GetLoadedData(NUQBaseUnknown*& data) const override {

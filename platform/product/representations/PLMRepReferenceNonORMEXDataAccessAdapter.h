@@ -3,6 +3,7 @@
 #include "NUQOmbRepContent.h"
 #include "PLMIRepReferenceNonORMEXDataAccess.h"
 
+/// Gives access to a main stream that holds the document of another application; E_FAIL for any other.
 class PLMRepReferenceNonORMEXDataAccessAdapter : public PLMIRepReferenceNonORMEXDataAccess {
  public:
   HRESULT GetContent(NUQUnicodeString& documentType, NUQUnicodeString& documentPath) const override {

@@ -19,11 +19,13 @@ class XCADMappingObject {
   NUQUnicodeString logicalId_;
 };
 
+/// An entry that stands for an instance.
 class XCADMappingInstance : public XCADMappingObject {
  public:
   using XCADMappingObject::XCADMappingObject;
 };
 
+/// An entry that stands for a reference.
 class XCADMappingReference : public XCADMappingObject {
  public:
   using XCADMappingObject::XCADMappingObject;
