@@ -81,7 +81,7 @@ class GeometryLibrary final : public NUQIAddTypeLibrary {
 
  private:
   static void Half(const NUQListValNUQIHyxParm_var& arguments, const NUQIHyxParm_var& result, NUQHyxContext& context) {
-    if (arguments.IsEmpty()) return context.RaiseError({"Geometry", "NoArgument"});
+    if (arguments.IsEmpty()) return NUQLifEvaluationError::RaiseEvaluationError("Geometry", "NoArgument", context);
     result->Valuate(arguments[1]->AsReal() / 2);
   }
 };

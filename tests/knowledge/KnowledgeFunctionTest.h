@@ -16,7 +16,7 @@ class KnowledgeFunctionTest : public AssemblyTest {
     EXPECT_NE(functions->Evaluate(package, name, arguments, result, context), E_INVALIDARG) << name;
 
     std::vector<std::string> ids;
-    for (const NUQHyxEvaluationError& error : context.Errors()) {
+    for (const NUQLifEvaluationError& error : context.Errors()) {
       EXPECT_NE(NUQGetNlsString(error.catalog, error.id), error.id);
       ids.push_back(error.id);
     }

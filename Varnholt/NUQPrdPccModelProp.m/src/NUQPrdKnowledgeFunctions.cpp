@@ -26,7 +26,7 @@ struct BasicExpression {
 constexpr BasicExpression kBasicExpressions[] = {{"TRUE", BasicType::True}, {"FALSE", BasicType::False}};
 
 void Raise(std::string_view messageId, NUQHyxContext& context) {
-  context.RaiseError({NUQString(NUQProductErrorCatalog), NUQString(messageId), NUQHyxEvaluationError::Severity::Error});
+  NUQLifEvaluationError::RaiseEvaluationError(NUQProductErrorCatalog, messageId, context);
 }
 
 /// Null unless the value designates a first product instance.
