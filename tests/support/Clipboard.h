@@ -44,13 +44,13 @@ inline Object Paste(const Object& target, const Object& record, const Objects& c
   return pasted.First();
 }
 
-/// The id and the parameters of the error, which must have a message, that the paste throws; empty when it returns.
+/// The id and the parameters of the error, which must be current and have a message, that the paste throws; empty when it returns.
 template <class Error = NUQInputError>
 std::string RefusalOf(const Object& target, const Object& record) {
   try {
     TryPaste(target, record);
   } catch (const Error& error) {
-    EXPECT_NE(error.GetNLSMessage().Utf8(), error.GetMsgId());
+    EXPECT_THAT(E_FAIL, IsRefusedWith(error.GetMsgId()));
     std::string text = error.GetMsgId();
     for (const NUQUnicodeString& parameter : error.GetNLSDiagnosticParams()) text += ' ' + parameter.Utf8();
     return text;
