@@ -17,7 +17,9 @@ class NUQPLMClientCore {
 
   /// Deletes the entities with all that they aggregate and the relations that end at them, or nothing: a modeler may
   /// refuse with its own code, and a reference that is still instantiated elsewhere gives E_FAIL. A null or deleted
-  /// entity gives E_INVALIDARG; naming one twice does no harm.
+  /// entity gives E_INVALIDARG; naming one twice does no harm. While a modeler is being asked about an entity, deleting
+  /// it, its father or its reference gives E_FAIL. Once decided, a deletion completes even when a listener throws; the
+  /// exception follows.
   virtual HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
                                  NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
 

@@ -102,8 +102,11 @@ constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
   const char* Class::ClassName() { return MetaObject()->IsA(); }                                               \
   static_assert(std::is_base_of_v<NUQBaseUnknown, Class>)
 
-/// Defines a plain class, whose name is a late type too. `root` is "NUQNull" or "NUQnull".
-#define NUQ_DEFINE_PLAIN(Class, root) NUQ_DEFINE_EXTENSION(Class, ClassKind::Plain, root)
+/// Defines a plain class, whose name is a late type too. `root` is "NUQNull" or "NUQnull". It is described at load,
+/// since it may have no binding that would mention it.
+#define NUQ_DEFINE_PLAIN(Class, root) \
+  NUQ_DEFINE_EXTENSION(Class, ClassKind::Plain, root); \
+  [[maybe_unused]] static const NUQMetaClass* const nuqMetaObjectOf##Class = Class::MetaObject()
 
 #define NUQ_BIND(Interface, Class, Entry, ...)                                                            \
   extern "C" [[gnu::visibility("default")]] IUnknown* Entry(NUQBaseUnknown* component, NUQBaseUnknown*) { \

@@ -115,7 +115,6 @@ class Dictionary : public LinkableTest {
 
 TEST_F(Dictionary, HoldsTheWholeModule) {
   EXPECT_THAT(objects, testing::Each(testing::Ne(nullptr)));
-  for (const Object& object : objects) object->IsA();
   const NUQFillDictionary::Contents contents = NUQFillDictionary::ListContents("Varnholt");
   const auto count = [](const auto& all, auto matches) { return std::count_if(all.begin(), all.end(), matches); };
 

@@ -27,6 +27,8 @@ TEST(Loading, TheModuleMakesItselfKnownWhenItIsLoaded) {
   ASSERT_NE(NUQFillDictionary::FindInterface(kPrivateAxisSystem), nullptr);
   EXPECT_STREQ(NUQFillDictionary::FindInterface(kPrivateAxisSystem)->IsA(), "NUQIPLMPrivateAxisSystem");
 
+  EXPECT_EQ(NUQFillDictionary::ListContents("Varnholt").classes.size(), 187U);
+
   const auto* exportedId = static_cast<const IID*>(dlsym(library, "IID_NUQIPLMPrivateAxisSystem"));
   EXPECT_TRUE(exportedId && *exportedId == kPrivateAxisSystem);
   EXPECT_NE(dlsym(library, "CreateBOAPLMIMacroModelerAccessPLMEPrdMacroModelerAccess"), nullptr);

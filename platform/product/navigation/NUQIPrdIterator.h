@@ -21,7 +21,7 @@ class NUQIPrdIterator : public NUQBaseUnknown {
   /// Runs to the first step that fails or yields nothing.
   NUQListValNUQBaseUnknown_var TakeRest() {
     NUQListValNUQBaseUnknown_var rest;
-    for (NUQBaseUnknown_var next; SUCCEEDED(Next(next.Out())) && next;) rest.Append(std::move(next));
+    for (NUQBaseUnknown_var next; SUCCEEDED(Next(next.Out())) && next;) rest.Append(std::exchange(next, nullptr));
     return rest;
   }
 };

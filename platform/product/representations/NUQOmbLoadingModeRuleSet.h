@@ -10,10 +10,10 @@ class NUQOmbLoadingModeRuleSet {
   void ApplyPredefinedRules(PredifinedLoadMode rules) { rules_ = rules; }
 
   PLMRepLoadMode GetTargetMode() const {
-    using enum PLMRepLoadMode;
-    constexpr PLMRepLoadMode kModeByRules[] = {PLM, Visualization, Visualization2, VisuRep, BRep, Edit};
+    using Mode = PLMRepLoadMode;
+    constexpr Mode kModeByRules[] = {Mode::PLM, Mode::Visualization, Mode::Visualization2, Mode::VisuRep, Mode::BRep, Mode::Edit};
     const auto index = static_cast<std::size_t>(rules_);
-    return index < std::size(kModeByRules) ? kModeByRules[index] : PLM;
+    return index < std::size(kModeByRules) ? kModeByRules[index] : Mode::PLM;
   }
 
  private:
