@@ -8,6 +8,7 @@ using NUQModelerKey = std::string_view;
 
 inline constexpr NUQModelerKey uDefaultKey;
 
+/// The key of the product modeler.
 struct NUQPsiPrdModelerKeyRegistration {
   static constexpr NUQModelerKey PrdModelerKey = "PRODUCT";
 };

@@ -104,7 +104,7 @@ constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
 
 /// Defines a plain class, whose name is a late type too. `root` is "NUQNull" or "NUQnull". It is described at load,
 /// since it may have no binding that would mention it.
-#define NUQ_DEFINE_PLAIN(Class, root) \
+#define NUQ_DEFINE_PLAIN(Class, root)                  \
   NUQ_DEFINE_EXTENSION(Class, ClassKind::Plain, root); \
   [[maybe_unused]] static const NUQMetaClass* const nuqMetaObjectOf##Class = Class::MetaObject()
 

@@ -81,6 +81,7 @@ inline constexpr std::array<std::string_view, 6> kScales = {"NanometricScale", "
 
 }  // namespace NUQAttrValue
 
+/// The names by which the modelers know the attributes of every versioned object.
 struct PLMModelAttributesDefinition {
   static constexpr std::string_view ustrMajorRevision = NUQAttr::kMajorRevision;
 };

@@ -42,7 +42,6 @@ class NUQMathTransformation {
   const NUQMath3x3Matrix& GetMatrix() const { return matrix_; }
   const NUQMathVector& GetVector() const { return vector_; }
   void SetMatrix(const NUQMath3x3Matrix& matrix) { matrix_ = matrix; }
-  void SetVector(const NUQMathVector& vector) { vector_ = vector; }
   Coefficients GetCoefficients() const;
 
   /// The map that applies `first`, then this one.

@@ -44,7 +44,8 @@ inline Object Paste(const Object& target, const Object& record, const Objects& c
   return pasted.First();
 }
 
-/// The id and the parameters of the error, which must be current and have a message, that the paste throws; empty when it returns.
+/// The id and the parameters of the error, which must be current and have a message, that the paste throws; empty when
+/// it returns.
 template <class Error = NUQInputError>
 std::string RefusalOf(const Object& target, const Object& record) {
   try {

@@ -19,10 +19,6 @@ bool IsReference(const NUQEntity& entity) {
   return entity.CoreType() == NUQPLMCoreType::Reference || entity.CoreType() == NUQPLMCoreType::RepReference;
 }
 
-bool IsInstance(const NUQEntity& entity) {
-  return entity.CoreType() == NUQPLMCoreType::Instance || entity.CoreType() == NUQPLMCoreType::RepInstance;
-}
-
 /// As much of `text` as the entity's name can hold besides `spare` characters.
 NUQUnicodeString Fit(const NUQUnicodeString& text, const NUQEntity& entity, int spare) {
   const NUQPLMAttribute* name = entity.GetType().FindAttribute(NUQAttr::kExternalId);
@@ -111,7 +107,7 @@ class DuplicateEngine final : public NUQPLMSessionDuplicateEngine {
 
   void Name(NUQEntity& duplicate) const {
     if (IsReference(duplicate)) duplicate.Write(NUQAttr::kExternalId, Fit(prefix_ + duplicate.Name(), duplicate, 0));
-    if (IsInstance(duplicate) && renamesInstances_) NameAfterReference(duplicate);
+    if (duplicate.IsInstance() && renamesInstances_) NameAfterReference(duplicate);
   }
 
   NUQPLMBag* bag_ = nullptr;

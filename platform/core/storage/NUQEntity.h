@@ -71,6 +71,10 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   HRESULT QueryComponent(const IID& iid, NUQBaseUnknown*& component) const override;
 
   NUQPLMCoreType CoreType() const { return type_.CoreType(); }
+  /// Of a product or of a representation.
+  bool IsInstance() const {
+    return CoreType() == NUQPLMCoreType::Instance || CoreType() == NUQPLMCoreType::RepInstance;
+  }
   bool IsDeleted() const { return state_ == State::Deleted; }
   /// Unique in the process, and growing with the time of creation.
   std::uint64_t PhysicalId() const { return physicalId_; }

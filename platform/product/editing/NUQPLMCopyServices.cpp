@@ -14,10 +14,6 @@ namespace {
 using Path = NUQListValNUQBaseUnknown_var;
 using Items = std::vector<NUQIPLMClientCoreCCPAtom::Item>;
 
-bool IsInstance(const NUQEntity& entity) {
-  return entity.CoreType() == NUQPLMCoreType::Instance || entity.CoreType() == NUQPLMCoreType::RepInstance;
-}
-
 Items PointedBy(const NUQEntity& entity) {
   Items items;
   for (const PLMLinkFacade& link : PLMLinkFacade::GetLinksForSourceAndRole(&entity, NUQSRRole::kPositioningSpec)) {
@@ -35,7 +31,7 @@ Path Complete(const Path& selected) {
 
     if (!path.IsEmpty()) {
       if (!entity->Father() || entity->Father() != NUQEntityAnswers::ReferenceOf(path.Last().Get())) return {};
-    } else if (IsInstance(*entity)) {
+    } else if (entity->IsInstance()) {
       path.Append(entity->Father());
     }
     path.Append(entity);
@@ -46,7 +42,7 @@ Path Complete(const Path& selected) {
 class CopyAtom final : public NUQIPLMClientCoreCCPAtom {
  public:
   explicit CopyAtom(Path path) : path_(std::move(path)), items_(PointedBy(Source())) {
-    if (IsInstance(Source())) snapshot_.emplace(Source());
+    if (Source().IsInstance()) snapshot_.emplace(Source());
   }
 
   NUQIAdpType* GetAdpType() const override { return &Source().GetType(); }
@@ -116,7 +112,7 @@ HRESULT NUQPLMCopyServices::Cut(const Selection& selection, NUQIPLMClientCoreCCP
   NUQListPtrNUQIPLMClientCoreSpecializedEntity instances;
   for (const Path& selected : selection) {
     const NUQEntity& entity = NUQEntity::Of(selected.Last().Get());
-    if (!IsInstance(entity)) return E_INVALIDARG;
+    if (!entity.IsInstance()) return E_INVALIDARG;
     instances.Append(&entity);
   }
   NUQ_RETURN_IF_FAILED(NUQPLMClientCore::GetCurrent()->DeleteEntities(instances));

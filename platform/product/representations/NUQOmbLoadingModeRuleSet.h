@@ -11,7 +11,8 @@ class NUQOmbLoadingModeRuleSet {
 
   PLMRepLoadMode GetTargetMode() const {
     using Mode = PLMRepLoadMode;
-    constexpr Mode kModeByRules[] = {Mode::PLM, Mode::Visualization, Mode::Visualization2, Mode::VisuRep, Mode::BRep, Mode::Edit};
+    constexpr Mode kModeByRules[] = {Mode::PLM,     Mode::Visualization, Mode::Visualization2,
+                                     Mode::VisuRep, Mode::BRep,          Mode::Edit};
     const auto index = static_cast<std::size_t>(rules_);
     return index < std::size(kModeByRules) ? kModeByRules[index] : Mode::PLM;
   }
