@@ -42,10 +42,28 @@ function(varnholt_layer name)
   varnholt_precompile(${name})
 endfunction()
 
-# A shared library made of the objects of the given layers.
+# A shared library made of the objects of the given layers. Its SONAME carries the major version
+# (libVarnholt.so.1), since a new major version may break what the old one's callers were built against.
 function(varnholt_library name)
   list(TRANSFORM ARGN REPLACE "(.+)" "$<TARGET_OBJECTS:\\1>" OUTPUT_VARIABLE objects)
   add_library(${name} SHARED ${objects})
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_options(${name} PRIVATE LINKER:--no-undefined LINKER:--gc-sections LINKER:-Bsymbolic-functions)
+endfunction()
+
+# Sources are found by globbing, so that adding a class is writing its file. The price is that a file left lying in
+# a folder (a scratch copy, the remains of a merge) would be built in silently; in a git checkout, configuring names
+# every source that git neither tracks nor has been told to add.
+function(varnholt_report_untracked_sources)
+  find_package(Git QUIET)
+  if(NOT GIT_FOUND OR NOT EXISTS "${PROJECT_SOURCE_DIR}/.git")
+    return()
+  endif()
+  execute_process(COMMAND "${GIT_EXECUTABLE}" ls-files --others --exclude-standard -- "*.cpp" "*.h"
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE untracked OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(untracked)
+    string(REPLACE "\n" "\n  " untracked "${untracked}")
+    message(WARNING "These sources are built but not tracked by git; add or remove them:\n  ${untracked}")
+  endif()
 endfunction()
