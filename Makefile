@@ -1,5 +1,5 @@
-# A thin front to the CMake presets. JOBS=N limits the parallel jobs.
-JOBS ?= $(shell nproc)
+# A thin front to the CMake presets. JOBS=N sets the parallel jobs; by default, the cores that are not busy.
+JOBS ?= $(shell scripts/free-cores)
 
 .PHONY: run test bench lint format clean check-install check-benchmarks
 
