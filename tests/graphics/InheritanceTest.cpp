@@ -6,7 +6,7 @@
 
 namespace {
 
-using enum Property;
+using enum NUQVisPropertyType;
 using GraphicInheritance = GraphicsTest;
 
 TEST_F(GraphicInheritance, TheOutermostContextWins) {

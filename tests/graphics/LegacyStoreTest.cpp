@@ -9,7 +9,7 @@
 
 namespace {
 
-using enum Property;
+using enum NUQVisPropertyType;
 using NUQPrdPGP::details::MigrateLegacyPGPOverloads;
 using testing::HasSubstr;
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using enum Property;
+using enum NUQVisPropertyType;
 using testing::EndsWith;
 
 class GraphicPersistence : public GraphicsTest {

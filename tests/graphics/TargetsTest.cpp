@@ -4,7 +4,7 @@
 
 namespace {
 
-using enum Property;
+using enum NUQVisPropertyType;
 using GraphicTargets = GraphicsTest;
 
 TEST_F(GraphicTargets, ADescriptorClassifiesItsObjectsAndNoticesTheirDeath) {

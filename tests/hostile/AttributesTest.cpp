@@ -19,10 +19,12 @@
 
 using HostileAttributes = HostileTest;
 
-// One row to a line.
+// One row to a line. Above each table, what its columns of outcomes stand for.
 // clang-format off
 
 TEST_F(HostileAttributes, Values) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(door, door, As<NUQIInstance>(door)->SetValue(NUQAttr::kExternalId, x), E_FAIL, E_FAIL, E_FAIL);
   ARGUMENT(door, door, As<NUQIPsiModelAttributes>(door)->InitialSetValue(NUQAttr::kExternalId, x), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   ARGUMENT(door, door, As<NUQIPsiPLMPropertiesForApplication>(door)->SetUsageValue(x), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -51,6 +53,8 @@ TEST_F(HostileAttributes, Values) {
 }
 
 TEST_F(HostileAttributes, Extensions) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   using Services = NUQPrdExtensionServices;
   ARGUMENT(door, face, Services::AddExtension(x, NUQTypeName::kXCADExtension), E_INVALIDARG, E_FAIL, E_FAIL);
   ARGUMENT(door, face, Services::AddExtension_BULK(x, NUQListValNUQIType_var{TypeNamed(NUQTypeName::kXCADExtension)}), E_INVALIDARG, E_FAIL, E_INVALIDARG);
@@ -61,6 +65,8 @@ TEST_F(HostileAttributes, Extensions) {
 }
 
 TEST_F(HostileAttributes, Quantities) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   using Spec = NUQIPrdContinuousQuantitySpec;
   ARGUMENT(door, door, As<Spec>(paint1)->SetQuantityValue(NUQQuantityKind::Length, x), E_FAIL, E_FAIL, E_FAIL);
   ARGUMENT(door, door, As<Spec>(paint1)->SetMassCenterValues(length.Get(), length.Get(), x), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -76,6 +82,7 @@ TEST_F(HostileAttributes, Quantities) {
 }
 
 TEST_F(HostileAttributes, KnowledgeFunctions) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
   const auto evaluate = [&](std::string_view name, const Parameters& arguments) {
     NUQHyxContext context;
     const HRESULT result = As<NUQIFunctionDictionary>(NUQGlobalFunctions::GetTypeDictionary())

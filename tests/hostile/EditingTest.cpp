@@ -18,10 +18,13 @@
 
 using HostileEditing = HostileTest;
 
-// One row to a line.
+// One row to a line. Above each table, what its columns of outcomes stand for.
 // clang-format off
 
 TEST_F(HostileEditing, CopyAndPaste) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   const NUQFormat format(PLMCompFormatId);
   PATH(NUQPLMCopyServices::Copy({path}, out), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   PATH(NUQPLMCopyServices::Cut({path}, out), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -35,6 +38,9 @@ TEST_F(HostileEditing, CopyAndPaste) {
 }
 
 TEST_F(HostileEditing, Clones) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   ARGUMENT(door1, door, As<NUQIPLMProductCloneInstance>(car)->CloneInstances({x}, out), S_OK, E_FAIL, E_FAIL);
   // A null element is passed over; any other bad one keeps the good ones from being cloned.
   PATH(As<NUQIPLMProductCloneInstance>(car)->CloneInstances(path, out), E_INVALIDARG, E_FAIL, kStores, E_FAIL, E_FAIL);
@@ -44,6 +50,7 @@ TEST_F(HostileEditing, Clones) {
 }
 
 TEST_F(HostileEditing, Creation) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
   const auto factory = NUQPsiPLMFactory::CreateFactoryObject<NUQIPLMPrdFactory>();
   ARGUMENT(door, door, factory->CreateProductReferenceFromProxy(x, {}, out), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   ARGUMENT(door, door, factory->CreateProductReferenceFromProxyWithParameters(x, {}, {}, {}, out), E_FAIL, E_INVALIDARG, E_INVALIDARG);
@@ -52,6 +59,8 @@ TEST_F(HostileEditing, Creation) {
 }
 
 TEST_F(HostileEditing, Insertion) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   const auto services = NUQInstantiateComponent<NUQIPrdConnectionServices>("NUQEPrdConnectionServices");
   ARGUMENT(hinge, hinge1, services->InsertProductReference(car, x, {}, {}, nullptr, {}, out), E_INVALIDARG, E_FAIL, E_INVALIDARG);
   ARGUMENT(shape, shape1, services->InsertProductReference(car, x, {}, {}, nullptr, {}, out), E_INVALIDARG, E_FAIL, E_INVALIDARG);

@@ -2,13 +2,13 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 
 #include "Arguments.h"
 #include "KnowledgeValues.h"
 #include "NUQIPLMNavInstance.h"
 #include "NUQIPLMNavReference.h"
 #include "NUQInstantiateComponent.h"
+#include "NUQSourceLocation.h"
 #include "NUQVisPropertiesValues.h"
 #include "Outcome.h"
 #include "StructureDump.h"
@@ -38,7 +38,7 @@ class HostileTest : public AssemblyTest, public Specimens {
  protected:
   using Role = Argument Specimens::*;
   using Call = std::function<Outcome(const Argument&)>;
-  using Where = std::source_location;
+  using Where = NUQSourceLocation;
 
   HostileTest();
 

@@ -21,10 +21,12 @@
 
 using HostileLinks = HostileTest;
 
-// One row to a line.
+// One row to a line. Above each table, what its columns of outcomes stand for.
 // clang-format off
 
 TEST_F(HostileLinks, Factory) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   const auto factory = NUQIPrdLinkableObjectFactory_var::Adopt(NUQGetPLOFactory());
   const auto contract = NUQIPLOInfo::UpdateContract::TIC;
   PATH(factory->CreatePLOType1(car, path, out), "ProductERR_1200", "ProductERR_1200", "ProductERR_1200", "ProductERR_1200", "ProductERR_1200");
@@ -41,6 +43,9 @@ TEST_F(HostileLinks, Factory) {
 }
 
 TEST_F(HostileLinks, Descriptions) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   using Services = NUQPrdPLOPrivateServices;
   using Contextual = NUQPrdContextualLinkPrivateServices;
   const auto describe = [](const NUQListValNUQIPrdObject_var& path) { return NUQMake<NUQPLOInfo>(path); };
@@ -69,6 +74,7 @@ TEST_F(HostileLinks, Descriptions) {
 }
 
 TEST_F(HostileLinks, SnapshotsAndOccurrences) {
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ON_DELETED(plo, NUQIPrdLinkableObjectMediator, GetRoot(out), E_FAIL);
   ON_DELETED(plo, NUQIPrdLinkableObjectMediator, GetRefObj(out), S_OK);
   ON_DELETED(plo, NUQIPrdLinkableObjectMediator, GetOccurrence(out), E_FAIL);
@@ -86,6 +92,8 @@ TEST_F(HostileLinks, SnapshotsAndOccurrences) {
 }
 
 TEST_F(HostileLinks, Ports) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   const auto publish = [&](const Argument& pointed) {
     const HRESULT result = As<NUQIPLMPorts>(door)->CreatePort(nullptr, "New", nullptr, pointed, out);
     // A port whose object is refused has been announced twice: as made, and as removed.

@@ -25,10 +25,13 @@
 
 using HostilePositions = HostileTest;
 
-// One row to a line.
+// One row to a line. Above each table, what its columns of outcomes stand for.
 // clang-format off
 
 TEST_F(HostilePositions, GraphicProperties) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   const auto factory = NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
   const auto colour = [](const NUQIPrdPGPTarget_var& target) { return target ? Outcome(target->SetAllPersistedPGP(Red())) : nullptr; };
   // The path of an override is an address: nothing checks that it is connected.
@@ -44,6 +47,7 @@ TEST_F(HostilePositions, GraphicProperties) {
 }
 
 TEST_F(HostilePositions, SemanticRelations) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
   using Names = NUQPrdPGPConstants;
   ARGUMENT(door1, face, NUQPrdSRServices::HasAnySemanticRelation(*x, Names::SR_ON_INST_PGP_PATH, out), kThrows, E_FAIL, E_FAIL);
   ARGUMENT(door1, face, NUQPrdSRServices::DeleteAllSRs(*x, Names::SR_ON_INST_PGP_PATH), kThrows, E_FAIL, E_FAIL);
@@ -65,6 +69,8 @@ TEST_F(HostilePositions, AStampDoesNotMoveAnInstanceWhosePositionWasNeverWritten
 }
 
 TEST_F(HostilePositions, Repositioning) {
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   const auto factory = NUQInstantiateComponent<NUQIPrdPMRTargetFactory>("NUQPrdPMRTargetFactory");
   const auto move = [&](const NUQIPrdPMRTarget_var& target) { return target ? Outcome(target->SetPosition(shift)) : nullptr; };
   const auto grant = [](const NUQIPrdPMRRepositionable_var& target) { return target ? Outcome(target->SetRepositionable()) : nullptr; };
@@ -86,6 +92,8 @@ TEST_F(HostilePositions, Repositioning) {
 }
 
 TEST_F(HostilePositions, PositionsOfPaths) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   const auto services = NUQInstantiateComponent<NUQIPrdPositionServices>("NUQPrdPositionServices");
   const auto flexible = [&] { return As<PLMI3DFlexiblePositionServices>(door1); };
   PATH(services->GetRelativePosition(path, out), E_INVALIDARG, S_OK, E_INVALIDARG, E_FAIL, E_INVALIDARG);
@@ -105,6 +113,8 @@ TEST_F(HostilePositions, PositionsOfPaths) {
 }
 
 TEST_F(HostilePositions, PositioningRules) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   namespace Rules = NUQPrdPositioningSRServices;
   ARGUMENT(axes, bolt1, As<NUQIPrdPositioningSpecTarget>(bolt1)->AddPositioningSpec(x), E_INVALIDARG, "ProductERR_3005", E_INVALIDARG);
   ARGUMENT(axes, bolt1, As<NUQIPrdPositioningSpecTarget>(bolt1)->RemovePositioningSpec(x), E_INVALIDARG, S_OK, S_OK);
@@ -126,6 +136,8 @@ TEST_F(HostilePositions, PositioningRules) {
 }
 
 TEST_F(HostilePositions, Deformation) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(door, door1, As<NUQIPrdDeformabilityTarget>(hinge)->SetDeformedFrom(x), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   ARGUMENT(door, face, Unsafe_UnsetDeformableImpl(x), E_UNEXPECTED, S_OK, E_UNEXPECTED);
   ON_DELETED(door, NUQIPrdDeformabilityTarget, SetDeformable(), E_FAIL);

@@ -33,10 +33,12 @@
 
 using HostileRepresentations = HostileTest;
 
-// One row to a line.
+// One row to a line. Above each table, what its columns of outcomes stand for.
 // clang-format off
 
 TEST_F(HostileRepresentations, Instances) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(shape, door, As<NUQIPLMRepInstances>(car)->AddRepInstance({}, x, out), E_INVALIDARG, E_FAIL, E_INVALIDARG);
   ARGUMENT(shape1, shape, As<NUQIPLMRepInstances>(hinge)->RemoveRepInstance(x), E_INVALIDARG, E_FAIL, E_FAIL);
   ARGUMENT(shape1, pin1, As<NUQIPLMRepInstances>(hinge)->ReplaceRepInstance(x, shape, out), E_INVALIDARG, E_FAIL, E_NOINTERFACE);
@@ -63,6 +65,8 @@ TEST_F(HostileRepresentations, Instances) {
 }
 
 TEST_F(HostileRepresentations, CreationAndRemoval) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   const auto factory = NUQInstantiateComponent<NUQIPrdRepresentationFactory>("NUQEPrdRepresentationFactory");
   const NUQIType_var type = TypeNamed(NUQTypeName::k3DShape);
   ARGUMENT(door, door, factory->CreateRepRefWithAuthoringFromType(x, {}, "NUQPart", true, true, out), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -81,6 +85,8 @@ TEST_F(HostileRepresentations, CreationAndRemoval) {
 }
 
 TEST_F(HostileRepresentations, Content) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(face, door, NUQPrdPccRepPrivateServices::RetrieveRepRefOfLinkableObj(x, out), E_FAIL, E_FAIL, E_FAIL);
   ARGUMENT(face, door, As<NUQIPrdReferenceServices>(hinge)->RetrieveRepInstances(x, out), E_INVALIDARG, E_FAIL, E_FAIL);
   ARGUMENT(hinge, shape, NUQPrdPccRepPrivateServices::RetrieveRepInstances(x, face, out), E_INVALIDARG, E_FAIL, S_OK);
@@ -104,6 +110,8 @@ TEST_F(HostileRepresentations, Content) {
 }
 
 TEST_F(HostileRepresentations, ClonesAndWorkModes) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   using Cloner = NUQIPLMPrdCloneRepresentation;
   const auto edit = NUQIPrdWorkMode::RepMode::Edit;
   ARGUMENT(shape, door, As<Cloner>(car)->CloneRepresentation(x, out), E_FAIL, E_FAIL, E_FAIL);
@@ -119,6 +127,7 @@ TEST_F(HostileRepresentations, ClonesAndWorkModes) {
 }
 
 TEST_F(HostileRepresentations, Qualification) {
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   const std::string_view type = NUQPLMType::Declare({.name = "HostileQualification", .base = NUQTypeName::kQualificationRelation}).Name();
   ON_DELETED(shape, NUQIPrdMultiRepQualificationSpec, SetQualification(type), nullptr);
   ON_DELETED(shape, NUQIPrdMultiRepQualificationSpec, RemoveQualification(), kReturns);

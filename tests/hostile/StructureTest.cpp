@@ -27,10 +27,13 @@
 
 using HostileStructure = HostileTest;
 
-// One row to a line.
+// One row to a line. Above each table, what its columns of outcomes stand for.
 // clang-format off
 
 TEST_F(HostileStructure, Children) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   ARGUMENT(paint, door1, As<NUQIPLMProducts>(car)->AddProduct(x, out), E_FAIL, E_FAIL, E_INVALIDARG);
   ARGUMENT(paint, shape, As<NUQIPLMProducts>(car)->AddProducts({hinge, x}, out), E_INVALIDARG, E_FAIL, E_INVALIDARG);
   ARGUMENT(door1, door, As<NUQIPLMProducts>(car)->RemoveProduct(x), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -56,6 +59,8 @@ TEST_F(HostileStructure, Children) {
 }
 
 TEST_F(HostileStructure, SingleSteps) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(hinge, hinge1, As<NUQIPrdInstancesMgmt>(car)->CheckInstantiation({x}, false), E_INVALIDARG, E_FAIL, E_INVALIDARG);
   ARGUMENT(paint, hinge1, As<NUQIPrdInstancesMgmt>(car)->CheckContinuousQuantityInstantiation({x}, true), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   ARGUMENT(hinge, shape, As<NUQIPrdInstancesMgmt>(car)->CreateInstance(x, {}, {}, out, false, any), E_INVALIDARG, E_FAIL, E_INVALIDARG);
@@ -72,6 +77,8 @@ TEST_F(HostileStructure, SingleSteps) {
 }
 
 TEST_F(HostileStructure, Names) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(door1, door, As<NUQIPLMInstanceNameManager>(car)->UpdatePLMInstanceName(x, "Other"), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   ARGUMENT(door1, door, As<NUQIPLMInstanceNameManager>(car)->AddPLMInstance(x), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
   ARGUMENT(door, face, As<NUQIPLMInstanceNameManager>(car)->ComputeUniqueName(x, out), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -86,6 +93,8 @@ TEST_F(HostileStructure, Names) {
 }
 
 TEST_F(HostileStructure, Navigation) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
   ARGUMENT(car, shape, As<NUQIPrdObject>(door)->FindInstance(x, out, any), E_INVALIDARG, E_FAIL, E_FAIL);
   ARGUMENT(door, shape, As<NUQIPrdObject>(door1)->IsAnInstanceOf(x), false, false, false);
   ARGUMENT(car, face, As<NUQIPrdObject>(door)->GetAllInstancesInContexts({x}, out, any), E_INVALIDARG, E_INVALIDARG, E_INVALIDARG);
@@ -114,6 +123,7 @@ TEST_F(HostileStructure, Navigation) {
 }
 
 TEST_F(HostileStructure, BasicServices) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
   using Services = NUQPLMBasicStructureServices;
   ARGUMENT(door, face, Services::DoesObjectSupportsType(x, NUQTypeName::kReference), false, true, false);
   ARGUMENT(door, door1, Services::AreReferencesProducts({door, x}), false, true, false);
@@ -130,6 +140,9 @@ TEST_F(HostileStructure, BasicServices) {
 }
 
 TEST_F(HostileStructure, Moves) {
+  // ARGUMENT(a right x, a wrong x, call of x), then the outcomes when x is:  null | deleted | of the wrong kind
+  // ON_DELETED(receiver, interface, call), then the outcome when the receiver is deleted
+  // PATH(call of path), then the outcomes when the path is:  empty | disconnected | to null | to a deleted instance | to a reference
   ON_DELETED(door1, NUQIMovable, SetAbsPosition(shift), E_FAIL);
   ON_DELETED(door1, NUQIMovable, ApplyTransformation(shift), E_FAIL);
   ON_DELETED(door1, NUQIMovable, GetAbsPosition(out), E_FAIL);

@@ -106,7 +106,7 @@ TEST(ObjectModel, ADerivedLateTypeInheritsAndOverrides) {
 }
 
 TEST(ObjectModel, AnyInterfaceKeepsTheObjectAliveAndAWeakReferenceDoesNot) {
-  for (Object object : {Object(NUQMake<NUQObject>("Vehicle")), Object(NUQMake<BrassClicker>())}) {
+  for (const Object& object : {Object(NUQMake<NUQObject>("Vehicle")), Object(NUQMake<BrassClicker>())}) {
     EXPECT_EQ(As<IDial>(object)->GetComponentWeakRef()->GetComponent().Get(), object.GetImpl());
   }
 
