@@ -1,6 +1,7 @@
 #include "NUQIPLMClientCoreInstance.h"
 #include "NUQIPLMPrivateAxisSystem.h"
 #include "NUQPrdPositioningSRServices.h"
+#include "NUQUFOServiceOutput.h"
 #include "PositioningTest.h"
 
 namespace {
@@ -27,6 +28,21 @@ TEST_F(ShellInsertion, WrapsAnAxisSystemThatTheRulesWouldHoldInPlace) {
   EXPECT_TRUE(IsFixed(Children(shell).First()));
   EXPECT_FALSE(IsInProgress(body));
   EXPECT_FALSE(IsInProgress(shell));
+}
+
+TEST_F(ShellInsertion, RaisesBothFlagsForTheNestedAddAndDeclaresNoReplacement) {
+  std::vector<std::pair<bool, bool>> flagsAtCreation;
+  const auto toEvents = NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
+    if (event.action == Action::Create && event.father == shell) {
+      flagsAtCreation.emplace_back(IsInProgress(body), IsInProgress(shell));
+    }
+  });
+  int declarations = 0;
+  const auto toDeclarations = NUQUFOServiceOutput::Subscribe([&](const NUQUFOServiceOutput&) { ++declarations; });
+
+  ASSERT_EQ(TryInsertShell(body, {doorInBody}, shell), S_OK);
+  EXPECT_THAT(flagsAtCreation, ElementsAre(std::pair(true, true)));
+  EXPECT_EQ(declarations, 0);
 }
 
 TEST_F(ShellInsertion, RefusesUnsuitableArgumentsBeforeAnyChange) {

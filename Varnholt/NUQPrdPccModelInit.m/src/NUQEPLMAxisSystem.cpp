@@ -61,9 +61,9 @@ class NUQEPLMAxisSystem final : public NUQIPLMAxisSystem {
 
     const PLMIReplaceReference_var replacer = this;
     if (!replacer) return E_INVALIDARG;
+    // The insertion is no replacement that anyone should reroute: it declares nothing.
     NUQListPtrNUQIPLMNavInstance replaced;
-    NUQOmxSR<NUQUFOServiceOutput> output;
-    NUQ_RETURN_IF_FAILED(replacer->ReplaceReference(instances, shell, replaced, output.Out()));
+    NUQ_RETURN_IF_FAILED(replacer->ReplaceReference(instances, shell, replaced));
     return FillShell(shell, wrapped);
   }
 
