@@ -283,6 +283,13 @@ TEST_F(OwnRepresentations, HaveTheirNonExposedValuesSetAsideAndTriedInTurn) {
   const NUQEntitySR shape(Rep::Shape("Shape"));
   EXPECT_EQ(NUQPLMRepresentationsServices::ValuateNonExposedAttributes(shape.Get(), given), E_INVALIDARG);
   EXPECT_EQ(NameOf(shape), "Tube");
+
+  // A parameter without a value says nothing, and is no failure.
+  EXPECT_EQ(NUQPLMRepresentationsServices::ValuateNonExposedAttributes(
+                shape.Get(), {UnsetParameter(kExternalId), TextParameter(kUsage, "3DPart"), UnsetParameter(kUsage)}),
+            S_OK);
+  EXPECT_EQ(NameOf(shape), "Tube");
+  EXPECT_EQ(Stored(shape, kUsage), NUQOmxAny("3DPart"));
 }
 
 TEST_F(OwnRepresentations, PrintTheStackOfAWatchedCreationOnRequest) {
@@ -298,6 +305,12 @@ TEST_F(OwnRepresentations, PrintTheStackOfAWatchedCreationOnRequest) {
   EXPECT_TRUE(prints(k3DShape, {TextParameter(kUsage, "Other"), TextParameter(kUsage, "3DShape")}));
   EXPECT_FALSE(prints(k3DShape, {TextParameter(kUsage, "Internal3DShape")}));
   EXPECT_FALSE(prints(kDistillerRepReference, {}));
+
+  // A usage without a value is no reason to watch.
+  testing::internal::CaptureStderr();
+  Parameters unvalued{UnsetParameter(kUsage), TextParameter(kUsage, "Other")};
+  NUQPLMRepresentationsServices::CheckRepRefCreation(TypeNamed(k3DShape), nullptr, unvalued);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 class PrivateRepresentations : public OwnRepresentations {

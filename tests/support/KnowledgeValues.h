@@ -34,6 +34,6 @@ inline NUQIHyxParm_var DimensionParameter(std::string_view magnitude, double val
 }
 
 /// A parameter that has no value yet.
-inline NUQIHyxParm_var UnsetParameter() {
-  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateParameter(NUQParmDictionary::StringType(), {});
+inline NUQIHyxParm_var UnsetParameter(std::string_view name = {}) {
+  return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateParameter(NUQParmDictionary::StringType(), name);
 }

@@ -1,5 +1,7 @@
 #include "NUQPrdPMRMigration.h"
 
+#include <tuple>
+
 #include "NUQPrdAttributesServices.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPGPConstants.h"
@@ -11,10 +13,18 @@ namespace {
 template <class Position>
 HRESULT AddOverload(const NUQOmxList<NUQIPLMComponent>& path, const Position& position) {
   if (path.Size() < 2) return E_INVALIDARG;
-  PLMLinkFacade relation =
-      NUQPrdSRServices::GetOrCreateSR(path.First().Get(), NUQObjectSpan(path).From(1),
-                                      NUQPrdPGPConstants::SR_ON_INST_PMR_ROLE, NUQPrdPGPConstants::SR_ON_INST_PMR_PATH);
-  return relation ? NUQPrdAttributesServices::WritePMRMatrix_NoTouch(std::move(relation), position) : E_FAIL;
+  NUQBaseUnknown* owner = path.First().Get();
+  const NUQObjectSpan pointed = NUQObjectSpan(path).From(1);
+  std::unique_ptr<PLMLinkFacade> found;
+  if (FAILED(NUQPrdSRServices::FindSR(owner, pointed, NUQPrdPGPConstants::SR_ON_INST_PMR_ROLE, found))) return E_FAIL;
+  const bool isNew = !found;
+  const PLMLinkFacade relation =
+      found ? *found : NUQPrdSRServices::CreateSR(owner, pointed, NUQPrdPGPConstants::SR_ON_INST_PMR_PATH);
+  if (!relation) return E_FAIL;
+  const HRESULT result = NUQPrdAttributesServices::WritePMRMatrix_NoTouch(PLMLinkFacade(relation), position);
+  // A relation without a matrix would fail every later read of the occurrence.
+  if (FAILED(result) && isNew) std::ignore = relation.Break();  // the write's failure is the one to report
+  return result;
 }
 
 }  // namespace

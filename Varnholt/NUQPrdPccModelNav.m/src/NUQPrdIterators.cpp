@@ -21,6 +21,8 @@ NUQPrdComponentIterator2::NUQPrdComponentIterator2(const NUQIPrdObject_var& obje
 
 HRESULT NUQPrdComponentIterator2::Next(NUQBaseUnknown*& child) {
   if (position_ == 0) {
+    // The query appends, and may have left a part of its answer when it last failed.
+    children_.RemoveAll();
     const NUQIPLMClientCoreReference_var reference = NUQPsiPCCServices::GetBaseEntity(object_.Get());
     if (reference && SUCCEEDED(reference->ListChildrenOfTypes({&type_, 1}, children_))) position_ = 1;
   }

@@ -13,21 +13,23 @@
 
 namespace {
 
-bool HasShapeUsage(const NUQListValNUQIHyxParm_var& parameters) {
+/// Only the first usage counts; one without a value is no reason to watch.
+bool IsWatchedUsage(const NUQListValNUQIHyxParm_var& parameters) {
   using namespace NUQAttrValue;
-  for (const NUQIHyxParm_var& parameter : parameters) {
-    if (!parameter || parameter->Name() != NUQAttr::kUsage) continue;
-    const NUQUnicodeString usage = parameter->AsString();
-    return usage == kUsage3DShape || usage == kUsage3DPart || usage == kUsageInternal3DShape;
-  }
-  return false;
+  const auto usage = std::find_if(parameters.begin(), parameters.end(), [](const NUQIHyxParm_var& parameter) {
+    return parameter && parameter->Name() == NUQAttr::kUsage;
+  });
+  if (usage == parameters.end()) return true;
+  if (!(*usage)->Value()) return false;
+  const NUQUnicodeString value = (*usage)->AsString();
+  return value != kUsage3DShape && value != kUsage3DPart && value != kUsageInternal3DShape;
 }
 
 bool IsWatched(const NUQIType& type, const NUQListValNUQIHyxParm_var& parameters) {
   if (type.Name() == NUQTypeName::kRepReference) return true;
   const NUQIType_var design =
       NUQHyxTypeProtectedServices::RetrieveDisciplineTypeFromAttributeValue(NUQAttrValue::kDisciplineDesign);
-  return type.IsaKindOf(design) && !HasShapeUsage(parameters);
+  return type.IsaKindOf(design) && IsWatchedUsage(parameters);
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ HRESULT NUQPLMRepresentationsServices::ValuateNonExposedAttributes(NUQIPLMClient
 
   HRESULT result = S_OK;
   for (const NUQIHyxParm_var& parameter : parameters) {
-    if (!parameter) continue;
+    if (!parameter || !parameter->Value()) continue;
     const HRESULT written = attributes->InitialSetValue(parameter->Name(), parameter.Get());
     if (SUCCEEDED(result)) result = written;
   }
