@@ -109,13 +109,13 @@ TEST_F(WorkMode, PassesOverRepresentationsThatAreOutOfReach) {
   EXPECT_THAT(ModesOf(door), ElementsAre(Mode::BRep));
 }
 
-TEST_F(WorkMode, FailsWithTheErrorOfALoneSetbackAndSwitchesTheRest) {
+TEST_F(WorkMode, FailsWithTheErrorOfALoneSetbackOfEitherKindAndSwitchesTheRest) {
   const struct {
     Objects refused, failed;
     std::string_view error;
   } cases[] = {{{panel}, {}, "Panel"},
                {{}, {panel}, "Panel"},
-               {{panel}, {window}, "Panel"},
+               {{panel}, {window}, ""},
                {{panel, window}, {}, ""},
                {{}, {panel, window}, ""}};
   // The last of the modes goes through the wizard.

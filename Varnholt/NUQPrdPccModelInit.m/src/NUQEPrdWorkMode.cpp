@@ -113,9 +113,9 @@ HRESULT RunWithWizard(NUQIOmiSwitchEngine& engine, Operations& refused) {
 
 /// The error of one among several operations would be taken for the whole story, so only a lone one is raised.
 HRESULT ReportSetbacks(const Operations& refused, const Operations& failed) {
-  const Operations& blamed = refused.Size() == 1 ? refused : failed;
-  return NUQError::GetReturn(NUQReturnKind::Failure,
-                             blamed.Size() == 1 ? blamed.First()->GetAssociatedError() : nullptr);
+  const bool isLone = refused.Size() + failed.Size() == 1;
+  const Operations& blamed = refused.IsEmpty() ? failed : refused;
+  return NUQError::GetReturn(NUQReturnKind::Failure, isLone ? blamed.First()->GetAssociatedError() : nullptr);
 }
 
 }  // namespace
