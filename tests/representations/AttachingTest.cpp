@@ -1,6 +1,19 @@
 #include "NUQIPLMClientCoreInformSEOnAction.h"
 #include "NUQPLMRepInstanceCreationServices.h"
+#include "NUQRegistration.h"
 #include "RepresentationTest.h"
+
+/// An application's own representation, which the structure cannot instantiate.
+class ForeignShape final : public NUQIPsiRepresentationReference {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT GetRepresentationType(NUQUnicodeString&) const override { return E_FAIL; }
+  bool IsNativeRepresentation() const override { return false; }
+  HRESULT ListInstances(NUQListValNUQBaseUnknown_var&) const override { return S_OK; }
+};
+NUQ_DEFINE_PLAIN(ForeignShape, "NUQNull");
+NUQ_BIND_BOA(NUQIPsiRepresentationReference, ForeignShape);
 
 namespace {
 
@@ -124,6 +137,19 @@ TEST_F(Attaching, GivesATechnologicalRepresentationOneInstance) {
   EXPECT_THAT(Rep::InstancesOf(data), IsEmpty());
 }
 
+TEST_F(Attaching, CountsARepresentationAsSavedUnlessItsStatusSaysOtherwise) {
+  const Object fresh = Rep::Shape("Fresh");
+  const Object saved = Rep::Shape("Saved");
+  NUQPLMLifeCycle::MarkSaved(saved.Get());
+  const Object deleted = Rep::Shape("Deleted");
+  ASSERT_EQ(TryDelete(deleted), S_OK);
+  const std::pair<Object, bool> cases[] = {
+      {fresh, false}, {saved, true}, {deleted, true}, {NUQMake<ForeignShape>(), true}};
+  for (const auto& [representation, isSaved] : cases) {
+    EXPECT_EQ(Services::IsRepReferenceSaved(representation), isSaved) << NameOf(representation);
+  }
+}
+
 TEST_F(Attaching, LeavesTheInstanceWhenTheTechnologicalRuleFails) {
   Rep::Attach(product, shape);
   Rep::Content(shape).CreateMainStream("NUQData");
@@ -189,6 +215,14 @@ TEST_F(Attaching, ReplacesInPlace) {
 
   Store(model, NUQAttr::kIsMandatory, true);
   EXPECT_EQ(TryReplace(instance, shape), E_FAIL);
+}
+
+TEST_F(Attaching, RefusesARepresentationThatCannotBeInstantiated) {
+  const NUQIPsiRepresentationReference_var foreign = NUQMake<ForeignShape>();
+  Object made;
+  EXPECT_EQ(instances->AddRepInstance("", foreign.Get(), made.Out()), E_FAIL);
+  EXPECT_EQ(made, nullptr);
+  EXPECT_THAT(Rep::Shown(product), IsEmpty());
 }
 
 TEST_F(Attaching, SurvivesDeletedAndUnloadedObjects) {
