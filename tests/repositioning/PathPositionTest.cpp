@@ -77,7 +77,7 @@ TEST_F(PathPosition, FailsOnceTheSessionHasEnded) {
   EXPECT_EQ(NUQPrdOccPositionServices::GetAbsPosition(Instances(toHinge), position), E_FAIL);
 }
 
-TEST_F(PathPosition, IsLinearInTheDepth) {
+TEST_F(PathPosition, ComposesTheTranslationsOfEveryLevelOfADeepPath) {
   constexpr int kDepth = 5000;
   Objects path;
   for (Object father = hingeRef; path.Size() < kDepth;) {
