@@ -1,6 +1,8 @@
 #pragma once
 
+#include "NUQPLMRepInstanceCreationServices.h"
 #include "NUQPLMRepresentationsServices.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdWithModelerKey.h"
 #include "PLMAggregatedRepAdapter.h"
 
@@ -21,6 +23,13 @@ class NUQPrdAggregatedRepBase : public NUQPrdWithModelerKey<PLMAggregatedRepAdap
   HRESULT ValuateNonExposedAttributes(NUQIPLMClientCoreSpecializedEntity* entity,
                                       const NUQListValNUQIHyxParm_var& parameters) const override {
     return NUQPLMRepresentationsServices::ValuateNonExposedAttributes(entity, parameters);
+  }
+
+  /// Named as every attached instance is.
+  HRESULT FinalizeRepInst(NUQIPLMClientCoreSpecializedEntity& instance) const override {
+    const NUQIPrdRepInstance_var named = &instance;
+    return NUQPLMRepInstanceCreationServices::SetRepInstanceName(
+        this, ReferenceObjectOf<NUQIPsiRepresentationReference>(named), named);
   }
 
   bool UsesBusinessLogic() const override { return true; }

@@ -168,6 +168,18 @@ TEST_F(OwnRepresentations, AreMadeAsTheEditionParametersSay) {
   EXPECT_THAT(recorder.Reports(), IsEmpty());
 }
 
+TEST_F(OwnRepresentations, AreNamedAsAttachedOnesAre) {
+  const Parameters identifiers{TextParameter(kExternalId, "Body"), TextParameter(kMinorRevision, "7")};
+  ASSERT_EQ(representations->AddRepWithAuthoringFromType(TypeNamed(k3DShape), identifiers, "vzq", true, false, made),
+            S_OK);
+  const Object attached = Rep::Shape("Body");
+  Store(attached, kMinorRevision, "7");
+  Rep::Attach(product, attached);
+  ASSERT_EQ(representations->AddRepWithAuthoringFromProxy(Proxy(k3DShape), {}, "vzq", false, false, made = nullptr),
+            S_OK);
+  EXPECT_THAT(NamesOf(Rep::Shown(product)), ElementsAre("Body7.1", "Body7.2", ".1"));
+}
+
 TEST_F(OwnRepresentations, LeaveNothingBehindWhenRefused) {
   EXPECT_EQ(representations->CreateRepresentation(nullptr, {}, {}, edition, made), E_FAIL);
   EXPECT_EQ(representations->CreateRepresentation(Proxy(kReference), {}, {}, edition, made), E_INVALIDARG);
@@ -265,7 +277,7 @@ TEST_F(OwnRepresentations, CanBeMigratedWithoutHidingTheOrdinaryOnes) {
   ASSERT_EQ(As<NUQIPLMBasicRepresentationsForMigration>(product)->AddRepresentation(Proxy(kRepReference), {}, nullptr,
                                                                                     migrated.Out()),
             S_OK);
-  EXPECT_THAT(NamesOf(Rep::Shown(product)), ElementsAre("WEQRepReference.1"));
+  EXPECT_THAT(NamesOf(Rep::Shown(product)), ElementsAre(".1"));
   EXPECT_EQ(As<PLMIAggregatedRepresentations>(internal)->Remove(As<PLMIRepReference>(migrated).Get()), S_OK);
   EXPECT_THAT(recorder.Reports(), IsEmpty());
 }
