@@ -7,7 +7,8 @@
 #include "NUQPrdPositioningSRServices.h"
 #include "PrdComponentOrId.h"
 
-// What the positioning rules read of the structure. A null argument gives null, an empty array, 0 or false.
+// What the positioning rules of `NUQPrdPositioningSRServices.h` read of the structure, shared by the module's own
+// folders. A null argument gives null, an empty array, 0 or false.
 namespace NUQPrdPositioningSRServices {
 
 bool IsReferenceExtPos(const Reference& reference);

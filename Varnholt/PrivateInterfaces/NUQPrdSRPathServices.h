@@ -5,7 +5,9 @@
 #include "NUQIPC2Component.h"
 #include "NUQPrdSRServices.h"
 
-// A path is any run of pointers or handles: pass a whole list, or `{first, last}`.
+// The part of `NUQPrdSRServices` that works on the semantic relations of one path, which only the module's own
+// folders use; what it exports is in `NUQPrdSRServices.h`. A path is any run of pointers or handles: pass a whole
+// list, or `{first, last}`.
 
 namespace NUQPrdSRServices {
 
@@ -33,7 +35,7 @@ HRESULT CountSRs(const NUQBaseUnknown& object, const PrdSRPathName& pathName, NU
 
 /// A suffix of a path of instances is repositionable when the father of its first instance owns one repositionability
 /// relation that points at exactly that suffix. Duplicates are reported and count as none. Both tests give E_FAIL at an
-/// instance without a father.
+/// instance without a father. The exported part of this namespace, for migration, is in `NUQPrdPMRMigration.h`.
 namespace PMR::internals {
 
 /// True for an empty path.

@@ -4,7 +4,8 @@
 #include "NUQMathTransformation.h"
 #include "VarnholtExport.h"
 
-/// Positions of paths of instances, the top one first. Nothing is cached.
+/// Positions of paths of instances, the top one first. Nothing is cached. What the position services share inside
+/// their folder, and do not export, is in `NUQPrdOccPositionInternals.h`.
 namespace NUQPrdOccPositionServices {
 
 /// The position of the last instance in the occurrence above it: the longest legacy repositioning that ends at it,

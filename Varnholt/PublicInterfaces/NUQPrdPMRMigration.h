@@ -5,7 +5,8 @@
 #include "VarnholtExport.h"
 
 /// For copying legacy repositionings into the current model. Nothing is checked (repositionability, freeze, legacy
-/// markers), marked modified or announced. E_FAIL when the relation cannot be made.
+/// markers), marked modified or announced. E_FAIL when the relation cannot be made. The tests of repositionability in
+/// the same namespace, which only the module uses, are in `NUQPrdSRPathServices.h`.
 namespace PMR::internals {
 
 /// E_INVALIDARG for fewer than two instances.

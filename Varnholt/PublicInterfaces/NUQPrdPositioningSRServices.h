@@ -16,6 +16,9 @@
 /// "ProductERR_" ids. Any handle may be null. *Switched* rules pass while
 /// `NUQPrdActivation::IsOrganizationalNodeConcernedByIntegrityRules` is off. Under a parent that is neither a logical
 /// node nor an axis system, the rules before and after an edit never walk the structure.
+///
+/// This header holds the rules, which the module exports; what they read of the structure is in
+/// `NUQPrdPositioningReaders.h`, which the module's own folders share.
 namespace NUQPrdPositioningSRServices {
 
 using Reference = NUQOmxSR<NUQIPLMNavReference>;

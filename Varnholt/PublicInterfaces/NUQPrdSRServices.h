@@ -14,6 +14,9 @@ VARNHOLT_EXPORT HRESULT NUQPrdChangeUpdateStamp(NUQBaseUnknown& object);
 
 /// The semantic relations (SRs) in which instances and references keep the overrides of their occurrences. An object
 /// that is no loaded entity gives E_FAIL, and a loop that fails keeps what it has done.
+///
+/// This header holds what the module exports; the relations of one path (finding, creating, counting them, such as
+/// `GetOrCreateSR`) are in `NUQPrdSRPathServices.h`, which the module's own folders share.
 namespace NUQPrdSRServices {
 
 /// Each is an instance, the instances below it and perhaps a representation instance.

@@ -4,7 +4,8 @@
 #include "NUQIPrdPMRTargetFactory.h"
 #include "NUQPrdOccPositionServices.h"
 
-/// What the position services of this folder share. Nothing here is exported.
+/// What the position services of this folder share, beside what `NUQPrdOccPositionServices.h` exports. Nothing here is
+/// exported.
 namespace NUQPrdOccPositionServices {
 
 /// E_INVALIDARG for an element that is null or no instance.
