@@ -153,10 +153,12 @@ TEST_F(Snapshot, ToleratesATargetThatDoesNotUnfoldWhereADescriptionFails) {
   for (const auto& [plo, expected] :
        {std::pair(Plo({door1}, nullptr, weld), S_OK), std::pair(Object(Describe({door1}, nullptr, weld)), E_FAIL)}) {
     Path path;
-    NUQIPrdRepInstance_var repInstance;
+    NUQIPrdRepInstance_var repInstance = shape1;
     EXPECT_EQ(As<NUQIPLOUnfold>(plo)->GetUnfoldedPathOfFirstInstances(path), expected);
-    EXPECT_EQ(As<NUQIPLOUnfold>(plo)->GetUnfoldedRepInstance(repInstance), expected);
     EXPECT_THAT(path, ElementsAre(door1));
+    // Neither has a representation instance to give, and neither hands back the stale one.
+    EXPECT_EQ(As<NUQIPLOUnfold>(plo)->GetUnfoldedRepInstance(repInstance), E_FAIL);
+    EXPECT_EQ(repInstance, nullptr);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "NUQIPLOInfoIterator.h"
 #include "NUQIPLOUnfold.h"
 #include "NUQIPathAccess.h"
+#include "NUQPrdPLOPrivateServices.h"
 #include "NUQSession.h"
 #include "PLMIPublication.h"
 #include "PortBuilder.h"
@@ -199,6 +200,22 @@ TEST_F(LinksThroughPorts, NeedThePortAtTheEndOfTheirPath) {
   const NUQIPLOInfo_var toRemoved = Describe({door1, handle1}, shape1, onShape);
   TryDelete(onShape);
   EXPECT_EQ(toRemoved->CheckPLOInfo(), E_UNEXPECTED);
+}
+
+TEST_F(LinksThroughPorts, ToAPortOfTheRootRepresentationPassTheChecksThatTheyAreBuiltWith) {
+  const Object otherShape = Rep::Shape("Other");
+  const Object elsewhere = Port::Publish(otherShape, "Skin", otherShape);
+  NUQILinkableObject_var plo;
+  ASSERT_EQ(factory->CreatePLOType4(NUQIPrdObject_var(shape).Get(), {}, onShape.Get(), Contract::TIC, plo), S_OK);
+  const NUQIPLOInfo_var built = Describe({}, nullptr, onShape);
+  EXPECT_EQ(built->GetPLO(plo), S_OK);
+  EXPECT_EQ(built->CheckPLOInfo(), S_OK);
+  EXPECT_EQ(NUQPrdPLOPrivateServices::CheckPLOInput(shape, {}, nullptr, onShape.Get()), S_OK);
+  for (const NUQIPLOInfo_var& shortcut : Shortcuts(Describe({}, nullptr, face))) {
+    EXPECT_EQ(shortcut->CheckPLOInfo(), S_OK);
+  }
+  EXPECT_THAT(NUQPrdPLOPrivateServices::CheckPLOInput(shape, {}, nullptr, elsewhere.Get()),
+              IsRefusedWith("ProductERR_1210"));
 }
 
 TEST_F(LinksThroughPorts, AreMadeFromAPickedPortWhateverLiesBelowIt) {

@@ -59,15 +59,18 @@ class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
   }
 
   HRESULT GetUnfoldedRepInstance(NUQIPrdRepInstance_var& repInstance) override {
+    repInstance = nullptr;
     Snapshot last;
     for (Snapshot next = this; next; next = Following(last)) {
       last = next;
       if (PlaceOf(last).repInstance) return NUQIPrdLinkableObjectMediator_var(last)->GetRepInstance(repInstance);
     }
-    if (!PlaceOf(last).target) return E_FAIL;
+    // Like a description, a snapshot whose target does not unfold has no representation instance to give.
     const NUQIPLOUnfold_var further = PlaceOf(last).target;
-    if (further) NUQ_RETURN_IF_FAILED(further->GetUnfoldedRepInstance(repInstance));
-    return S_OK;
+    if (!further) return E_FAIL;
+    const HRESULT result = further->GetUnfoldedRepInstance(repInstance);
+    if (FAILED(result)) repInstance = nullptr;
+    return FAILED(result) ? result : S_OK;
   }
 
  private:
