@@ -1,6 +1,8 @@
 #include "LinkableTest.h"
 #include "NUQEntityStore.h"
 #include "NUQIModeler3DMMServices.h"
+#include "NUQIOmbProxy.h"
+#include "NUQIPLOUnfold.h"
 #include "NUQIPLMClientCoreInformSEOnAction.h"
 #include "NUQIPrdRepositionablePublicationsDef.h"
 #include "NUQOmbLinkPrivateServicesForFBDI.h"
@@ -25,9 +27,42 @@ class ListeningDefinition final : public NUQIPrdRepositionablePublicationsDef {
 NUQ_DEFINE_EXTENSION(ListeningDefinition, ClassKind::Stateful, "PCCMemListeningReference");
 NUQ_BIND_BOA(NUQIPrdRepositionablePublicationsDef, ListeningDefinition);
 
+/// A feature of another application that stands for whatever it is told to. It stops answering after a while, so that
+/// a walk which never ends without it fails instead.
+class StandInFeature final : public NUQOmbFeature {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  using NUQBaseClass = NUQOmbFeature;
+  static constexpr int kPatience = 100;
+
+  StandInFeature() : NUQOmbFeature({}) {}
+  Object Original() const { return ++answers < kPatience ? original : nullptr; }
+
+  Object original;
+  mutable int answers = 0;
+};
+NUQ_DEFINE_PLAIN(StandInFeature, "NUQNull");
+
+class StandInOfFeature final : public NUQIOmbProxy {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  Object GetProxiedObject() const override { return NUQHandle<StandInFeature>(this)->Original(); }
+};
+NUQ_DEFINE_EXTENSION(StandInOfFeature, ClassKind::Stateless, "StandInFeature");
+NUQ_BIND_BOA(NUQIOmbProxy, StandInOfFeature);
+
 namespace {
 
 using Pointing = LinkableTest;
+
+NUQOmxSR<StandInFeature> StandIn(const Object& representation, const Object& original) {
+  auto feature = NUQMake<StandInFeature>();
+  feature->original = original;
+  Rep::Content(representation).AddFeature(feature);
+  return feature;
+}
 
 struct Substitution final : NUQIModeler3DMMServices {
   Object Resolve(const Object&) const override { return substitute; }
@@ -165,4 +200,48 @@ TEST_F(Pointing, OfACopyFollowsItsRepresentationAndNeverLeadsIntoTheOriginal) {
   EXPECT_EQ(TargetBehind(twinLate), Port::Find(twin, "Edge"));
   EXPECT_EQ(TargetBehind(Copy(Port::Publish(shape, "Whole", shape), twin)), twin);
   EXPECT_EQ(PointedObject(Copy(Port::Publish(car, "Seat", seat1), door)).first, S_FALSE);
+}
+
+TEST_F(Pointing, RefusesWhatStandsForAPortWhoseChainLeadsBackToIt) {
+  const NUQIPLMPort_var first = Port::Publish(shape, "First", face);
+  const NUQIPLMPort_var second = Port::Publish(shape, "Second", face);
+  ASSERT_THAT(first->SetPointedObject(StandIn(shape, first)), IsRefusedWith("PublicationERR_Circle"));
+  ASSERT_EQ(first->SetPointedObject(StandIn(shape, second)), S_OK);
+  ASSERT_THAT(second->SetPointedObject(StandIn(shape, first)), IsRefusedWith("PublicationERR_Circle"));
+
+  // The chain is followed through what the objects stand for.
+  const Object onHandle = Port::Publish(handle, "Grip", Plo({}, shape1, first));
+  NUQILinkableObject_var object;
+  EXPECT_EQ(As<NUQIPLOUnfold>(Plo({handle1}, nullptr, onHandle))->GetRefObj(object), S_OK);
+  EXPECT_EQ(object, face);
+  EXPECT_EQ(TargetBehind(second), face);
+}
+
+TEST_F(Pointing, EndsEveryWalkAtACircleThatAForeignObjectClosesLater) {
+  const auto feature = StandIn(shape, face);
+  const NUQIPLMPort_var port = Port::Publish(shape, "Grip", feature);
+  const Object onHandle = Port::Publish(handle, "Grip", Plo({}, shape1, port));
+  const NUQIPLOUnfold_var through = Plo({handle1}, nullptr, onHandle);
+  feature->original = port;
+
+  Path path;
+  NUQILinkableObject_var object;
+  NUQIPrdObject_var occurrence;
+  PLMIOmbVirtualObjectDescriptor_var unfolded;
+  const HRESULT codes[] = {through->GetUnfoldedPathOfFirstInstances(path), through->GetRefObj(object),
+                           As<NUQIPLOUnfold>(onHandle)->GetUnfoldedOccurrence(occurrence),
+                           As<NUQIPLOUnfold>(port)->GetUnfoldedPathOfFirstInstances(path),
+                           As<PLMIPublication>(port)->GetUnfoldedVOD(unfolded),
+                           As<PLMIPublication>(port)->Synchronize()};
+  EXPECT_LT(feature->answers, StandInFeature::kPatience) << "a walk went round the circle";
+  EXPECT_THAT(codes, testing::Each(E_FAIL));
+  EXPECT_THAT(path, IsEmpty());
+  EXPECT_EQ(occurrence, nullptr);
+  EXPECT_EQ(Status(port), kPublicationBroken);
+  EXPECT_THAT(recorder.Reports(), testing::Contains("PLMPortChain_Circle").Times(testing::Ge(5)));
+
+  // What lies before the circle is still found.
+  NUQIPrdRepInstance_var repInstance;
+  EXPECT_EQ(through->GetUnfoldedRepInstance(repInstance), S_OK);
+  EXPECT_EQ(repInstance, shape1);
 }

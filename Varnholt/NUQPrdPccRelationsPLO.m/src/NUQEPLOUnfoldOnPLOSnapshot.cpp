@@ -5,7 +5,8 @@
 #include "NUQPLOUnfoldAdapter.h"
 #include "NUQPrdFailFatally.h"
 #include "NUQPrdPLOPrivateServices.h"
-#include "NUQPrdPublishedObject.h"
+#include "NUQIPLMPort.h"
+#include "NUQPortChain.h"
 #include "NUQRegistration.h"
 
 namespace {
@@ -14,8 +15,24 @@ using Snapshot = NUQHandle<NUQPLOSnapshot>;
 
 const NUQOmbDesignation& PlaceOf(const Snapshot& snapshot) { return snapshot->GetDescriptor().GetDesignation(); }
 
-/// The snapshot that the target publishes, or null.
-Snapshot Following(const Snapshot& snapshot) { return NUQPrdPublishedObject(PlaceOf(snapshot).target); }
+/// Calls `visit(place)` for the place of `first` and then for those of the snapshots that the chain of ports at its
+/// target publishes, while it answers true. `last` receives the snapshot of the last place visited. E_FAIL when the
+/// chain comes back to a port.
+template <class Visit>
+HRESULT Unfold(const Snapshot& first, Snapshot& last, Visit&& visit) {
+  last = first;
+  if (!visit(PlaceOf(first))) return S_OK;
+  return NUQPortChain::Walk(NUQPortChain::PortAfter(first), [&](const NUQBaseUnknown_var& port) -> NUQBaseUnknown_var {
+    NUQILinkableObject_var published;
+    if (FAILED(NUQIPLMPort_var(port)->GetPointedObject(published))) return nullptr;
+    // A port that publishes another one as it is leads on to it without a place of its own.
+    if (NUQIPLMPort_var(published)) return published;
+    const Snapshot next = published;
+    if (!next) return nullptr;
+    last = next;
+    return visit(PlaceOf(next)) ? published : nullptr;
+  });
+}
 
 }  // namespace
 
@@ -27,13 +44,17 @@ class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
   HRESULT GetUnfoldedPathOfFirstInstances(NUQListValNUQIPrdObject_var& path) override {
     path.RemoveAll();
     Snapshot last;
-    for (Snapshot next = this; next; next = Following(last)) {
-      last = next;
-      path.AppendAll(PlaceOf(last).components);
+    const HRESULT walked = Unfold(this, last, [&path](const NUQOmbDesignation& place) {
+      path.AppendAll(place.components);
+      return true;
+    });
+    if (FAILED(walked)) {
+      path.RemoveAll();
+      return walked;
     }
     if (const NUQIPLOUnfold_var further = PlaceOf(last).target) {
       NUQListValNUQIPrdObject_var rest;
-      further->GetUnfoldedPathOfFirstInstances(rest);
+      std::ignore = further->GetUnfoldedPathOfFirstInstances(rest);  // A target that does not unfold adds nothing.
       path.AppendAll(rest);
     }
     return path.IsEmpty() ? E_FAIL : S_OK;
@@ -61,10 +82,9 @@ class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
   HRESULT GetUnfoldedRepInstance(NUQIPrdRepInstance_var& repInstance) override {
     repInstance = nullptr;
     Snapshot last;
-    for (Snapshot next = this; next; next = Following(last)) {
-      last = next;
-      if (PlaceOf(last).repInstance) return NUQIPrdLinkableObjectMediator_var(last)->GetRepInstance(repInstance);
-    }
+    NUQ_RETURN_IF_FAILED(Unfold(this, last, [](const NUQOmbDesignation& place) { return !place.repInstance; }));
+    if (PlaceOf(last).repInstance) return NUQIPrdLinkableObjectMediator_var(last)->GetRepInstance(repInstance);
+
     // Like a description, a snapshot whose target does not unfold has no representation instance to give.
     const NUQIPLOUnfold_var further = PlaceOf(last).target;
     if (!further) return E_FAIL;

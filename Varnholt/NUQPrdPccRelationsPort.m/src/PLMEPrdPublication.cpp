@@ -4,9 +4,9 @@
 #include "NUQIPLMNavRepReference.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQOmbLinkPrivateServicesForFBDI.h"
-#include "NUQOmbULRForPLO.h"
 #include "NUQOmbVOServices.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPortChain.h"
 #include "NUQPrdFailFatally.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdWithModelerKey.h"
@@ -20,8 +20,8 @@ namespace {
 HRESULT ResolveInRepresentation(const NUQILinkableObject_var& pointed, NUQILinkableObject_var& snapshot) {
   const auto modeler = NUQInstantiateComponent<NUQIModeler3DMMServices>(kModeler3DMMServicesComponent);
   if (!modeler) return NUQPrdFailFatally("the 3D modeler offers its services");
-  const NUQBaseUnknown_var resolved = modeler->Resolve(pointed);
-  const NUQBaseUnknown_var target = NUQOmbULRForPLO::Migrated(resolved ? resolved.Get() : pointed.Get());
+  // Chains of ports are walked with the same resolution.
+  const NUQBaseUnknown_var target = NUQPortChain::StandIn(pointed);
 
   const PLMIOmbVirtualObjectDescriptor_var descriptor = PLMIOmbVirtualObjectDescriptor::MakeEmptyDescriptor();
   NUQ_RETURN_IF_FAILED(descriptor->SetTargetObject(target.Get()));

@@ -3,6 +3,7 @@
 #include "NUQIOmbDelegateMigration.h"
 #include "NUQIPLMPort.h"
 #include "NUQOmbVOSnapshot.h"
+#include "NUQPortChain.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ HRESULT NUQOmbULRForPLO::GetResultTarget(NUQBaseUnknown_var& target) const {
 
 HRESULT NUQOmbULRForPLO::GetUnfoldResultTarget(NUQBaseUnknown_var& target) const {
   NUQ_RETURN_IF_FAILED(GetResultTarget(target));
-  while (const NUQIPLMPort_var port = target) target = PublishedBy(*port);
+  if (!NUQIPLMPort_var(target)) return S_OK;
+  const HRESULT walked = NUQPortChain::Walk(target, [&target](const NUQBaseUnknown_var& port) {
+    target = PublishedBy(*NUQIPLMPort_var(port));
+    return target;
+  });
+  if (FAILED(walked)) target = nullptr;
   return KeepIfLoaded(target);
 }

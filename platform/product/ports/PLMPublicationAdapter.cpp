@@ -33,7 +33,9 @@ HRESULT PLMPublicationAdapter::GetPointed(PLMIOmbVirtualObjectDescriptor_var& pl
   if (IsNull()) return E_FAIL;
   const NUQPortLink* link = NUQPortLink::Of(this);
   if (!link) return S_FALSE;
-  place = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(unfold ? link->UnfoldedPlace() : link->Place());
+  NUQOmbDesignation pointed = link->Place();
+  if (unfold) NUQ_RETURN_IF_FAILED(link->UnfoldedPlace(pointed));
+  place = PLMIOmbVirtualObjectDescriptor::MakeDescriptor(pointed);
   return S_OK;
 }
 

@@ -36,7 +36,9 @@ NUQIPLMComponent_var RepresentationBehind(const NUQEntity& port) {
   const NUQPortLink* link = NUQPortLink::Of(&port);
   if (!link) return nullptr;
   if (port.Father()->CoreType() == NUQPLMCoreType::RepReference) return port.Father();
-  return NUQEntityAnswers::ReferenceOf(link->UnfoldedPlace().repInstance.Get());
+  NUQOmbDesignation unfolded;
+  if (FAILED(link->UnfoldedPlace(unfolded))) return nullptr;
+  return NUQEntityAnswers::ReferenceOf(unfolded.repInstance.Get());
 }
 
 }  // namespace

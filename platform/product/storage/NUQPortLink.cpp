@@ -19,13 +19,21 @@ namespace {
 /// head of a long chain does not walk it.
 struct Republished : NUQAnnex {};
 
+/// Whether pointing `port` at a place with that target would lead back to it. A chain that is already circular leads
+/// back too.
 bool LeadsBackTo(const NUQEntity& port, const NUQBaseUnknown_var& target) {
-  if (target == &port) return true;
-  if (!port.FindAnnex<Republished>()) return false;
-  for (const NUQPortLink* link = NUQPortLink::Of(target.Get()); link; link = link->Next()) {
-    if (link->Place().target == &port) return true;
-  }
-  return false;
+  const NUQBaseUnknown_var published =
+      port.Father()->CoreType() == NUQPLMCoreType::RepReference ? NUQPortChain::StandIn(target) : target;
+  const NUQBaseUnknown_var next = NUQPortChain::PortAfter(published);
+  if (next == &port) return true;
+  const NUQPortLink* link = NUQPortLink::Of(next.Get());
+  if (!link || !port.FindAnnex<Republished>()) return false;
+  bool isBack = false;
+  const HRESULT walked = link->ForEach([&](const NUQPortLink& further) {
+    isBack = NUQPortChain::PortAfter(further.PublishedTarget()) == &port;
+    return !isBack;
+  });
+  return isBack || FAILED(walked);
 }
 
 HRESULT Refuse(std::string_view messageId, NUQSourceLocation where = NUQSourceLocation::current()) {
@@ -45,17 +53,25 @@ NUQBaseUnknown_var CorrespondingFeature(const NUQBaseUnknown_var& feature, const
 
 /// What stands for the link's target in a copy of its representation. A port that has not been copied yet is passed
 /// over for what it publishes.
-NUQBaseUnknown_var CorrespondingTarget(const NUQPortLink* link, const NUQEntity& representation) {
-  for (; link; link = link->Next()) {
-    const NUQBaseUnknown_var& target = link->Place().target;
+NUQBaseUnknown_var CorrespondingTarget(const NUQPortLink& first, const NUQEntity& representation) {
+  NUQBaseUnknown_var corresponding;
+  first.ForEach([&](const NUQPortLink& link) {
+    const NUQBaseUnknown_var& target = link.Place().target;
     const NUQEntity* entity = NUQEntity::Loaded(target.Get());
-    if (!entity) return CorrespondingFeature(target, representation);
-    if (entity->CoreType() == NUQPLMCoreType::RepReference) return &representation;
-    const NUQBaseUnknown_var namesake =
-        PLMFLPPublicationServices::FindPort(&representation, entity->Text(NUQAttr::kFunctionalName));
-    if (NUQPortLink::Of(namesake.Get())) return namesake;
-  }
-  return nullptr;
+    if (!entity) {
+      corresponding = CorrespondingFeature(target, representation);
+    } else if (entity->CoreType() == NUQPLMCoreType::RepReference) {
+      corresponding = &representation;
+    } else if (const NUQBaseUnknown_var namesake = PLMFLPPublicationServices::FindPort(
+                   &representation, entity->Text(NUQAttr::kFunctionalName));
+               NUQPortLink::Of(namesake.Get())) {
+      corresponding = namesake;
+    } else {
+      return true;
+    }
+    return false;
+  });
+  return corresponding;
 }
 
 }  // namespace
@@ -82,32 +98,43 @@ HRESULT NUQPortLink::Point(NUQEntity& port, NUQOmbDesignation place, NUQILinkabl
 }
 
 void NUQPortLink::Store(NUQEntity& port, NUQOmbDesignation place, NUQILinkableObject_var object) {
-  if (port.Father()->CoreType() == NUQPLMCoreType::RepReference) {
+  const bool isInRepresentation = port.Father()->CoreType() == NUQPLMCoreType::RepReference;
+  if (isInRepresentation) {
     object = place.target;
   } else if (!object) {
     object = NUQOmbVOServices::GetLinkableFromVOD(*PLMIOmbVirtualObjectDescriptor::MakeDescriptor(place));
   }
-  if (NUQEntity* published = LoadedAs(NUQPLMCoreType::Port, place.target.Get())) published->Annex<Republished>();
   NUQPortLink& link = port.Annex<NUQPortLink>();
+  link.port_ = &port;
+  link.isInRepresentation_ = isInRepresentation;
   link.place_ = std::move(place);
   link.object_ = std::move(object);
+  const NUQBaseUnknown_var next = NUQPortChain::PortAfter(link.PublishedTarget());
+  if (NUQEntity* published = LoadedAs(NUQPLMCoreType::Port, next.Get())) published->Annex<Republished>();
 }
 
-NUQOmbDesignation NUQPortLink::UnfoldedPlace() const {
-  NUQOmbDesignation whole;
-  for (const NUQPortLink* link = this; link; link = link->Next()) {
-    whole.components.AppendAll(link->place_.components);
-    if (!whole.repInstance) whole.repInstance = link->place_.repInstance;
-    whole.target = link->place_.target;
-  }
-  return whole;
+NUQBaseUnknown_var NUQPortLink::PublishedTarget() const {
+  return isInRepresentation_ ? NUQPortChain::StandIn(place_.target) : place_.target;
+}
+
+HRESULT NUQPortLink::UnfoldedPlace(NUQOmbDesignation& whole) const {
+  whole = {};
+  NUQ_RETURN_IF_FAILED(ForEach([&whole](const NUQPortLink& link) {
+    whole.components.AppendAll(link.place_.components);
+    if (!whole.repInstance) whole.repInstance = link.place_.repInstance;
+    whole.target = link.place_.target;
+    return true;
+  }));
+  return S_OK;
 }
 
 bool NUQPortLink::IsBroken() const {
-  for (const NUQPortLink* link = this; link; link = link->Next()) {
-    if (!NUQOmbVOServices::IsValid(link->place_)) return true;
-  }
-  return false;
+  bool isBroken = false;
+  const HRESULT walked = ForEach([&isBroken](const NUQPortLink& link) {
+    isBroken = !NUQOmbVOServices::IsValid(link.place_);
+    return !isBroken;
+  });
+  return isBroken || FAILED(walked);
 }
 
 void NUQPortLink::CopyTo(NUQEntity& copy) const {
@@ -116,6 +143,6 @@ void NUQPortLink::CopyTo(NUQEntity& copy) const {
   if (root == &owner) {
     Store(copy, place_, object_);
   } else if (owner.CoreType() == NUQPLMCoreType::RepReference && NUQOmbRepContent::Of(root.Get())) {
-    if (const NUQBaseUnknown_var target = CorrespondingTarget(this, owner)) Store(copy, {.target = target}, nullptr);
+    if (const NUQBaseUnknown_var target = CorrespondingTarget(*this, owner)) Store(copy, {.target = target}, nullptr);
   }
 }

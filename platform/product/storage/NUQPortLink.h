@@ -3,8 +3,10 @@
 #include "NUQEntity.h"
 #include "NUQILinkableObject.h"
 #include "NUQOmbDesignation.h"
+#include "NUQPortChain.h"
 
-/// What a port points at. No link is made that would close a circle of ports, so following `Next` ends.
+/// What a port points at. No link is made along whose chain the port would come back to itself; every walk of the
+/// chain goes through `ForEach`, which also ends on a circle that a foreign object or damaged data has closed.
 class NUQPortLink final : public NUQAnnex {
  public:
   /// Null unless the object is a loaded port that points at something.
@@ -19,12 +21,17 @@ class NUQPortLink final : public NUQAnnex {
   const NUQOmbDesignation& Place() const { return place_; }
   /// See `NUQIPLMClientCorePort::GetPointedObject`.
   const NUQILinkableObject_var& Object() const { return object_; }
-  /// The link of the port that this one publishes, or null.
-  const NUQPortLink* Next() const { return Of(place_.target.Get()); }
+  /// The target of the place, or, for a port of a representation, what that stands for (`NUQPortChain::StandIn`).
+  NUQBaseUnknown_var PublishedTarget() const;
 
-  /// The place at the end of the chain, as it is reached from this port's owner.
-  NUQOmbDesignation UnfoldedPlace() const;
-  /// Whether a place along the chain no longer exists.
+  /// Calls `visit(link)` for this link and each one down the chain, in order, while it answers true. E_FAIL, after a
+  /// report, when the chain comes back to a port.
+  template <class Visit>
+  HRESULT ForEach(Visit&& visit) const;
+
+  /// The place at the end of the chain, as it is reached from this port's owner. E_FAIL on a circle.
+  HRESULT UnfoldedPlace(NUQOmbDesignation& whole) const;
+  /// Whether a place along the chain no longer exists, or the chain comes back to a port.
   bool IsBroken() const;
 
   /// Under the same owner the copy publishes the same place; under a copy of a representation reference, what
@@ -34,6 +41,16 @@ class NUQPortLink final : public NUQAnnex {
  private:
   static void Store(NUQEntity& port, NUQOmbDesignation place, NUQILinkableObject_var object);
 
+  const NUQEntity* port_ = nullptr;
+  bool isInRepresentation_ = false;
   NUQOmbDesignation place_;
   NUQILinkableObject_var object_;
 };
+
+template <class Visit>
+HRESULT NUQPortLink::ForEach(Visit&& visit) const {
+  return NUQPortChain::Walk(port_, [&visit](const NUQBaseUnknown_var& port) -> NUQBaseUnknown_var {
+    const NUQPortLink* link = Of(port.Get());
+    return link && visit(*link) ? link->PublishedTarget() : nullptr;
+  });
+}
