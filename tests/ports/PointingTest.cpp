@@ -2,8 +2,8 @@
 #include "NUQEntityStore.h"
 #include "NUQIModeler3DMMServices.h"
 #include "NUQIOmbProxy.h"
-#include "NUQIPLOUnfold.h"
 #include "NUQIPLMClientCoreInformSEOnAction.h"
+#include "NUQIPLOUnfold.h"
 #include "NUQIPrdRepositionablePublicationsDef.h"
 #include "NUQOmbLinkPrivateServicesForFBDI.h"
 #include "NUQRegistration.h"
@@ -228,7 +228,8 @@ TEST_F(Pointing, EndsEveryWalkAtACircleThatAForeignObjectClosesLater) {
   NUQILinkableObject_var object;
   NUQIPrdObject_var occurrence;
   PLMIOmbVirtualObjectDescriptor_var unfolded;
-  const HRESULT codes[] = {through->GetUnfoldedPathOfFirstInstances(path), through->GetRefObj(object),
+  const HRESULT codes[] = {through->GetUnfoldedPathOfFirstInstances(path),
+                           through->GetRefObj(object),
                            As<NUQIPLOUnfold>(onHandle)->GetUnfoldedOccurrence(occurrence),
                            As<NUQIPLOUnfold>(port)->GetUnfoldedPathOfFirstInstances(path),
                            As<PLMIPublication>(port)->GetUnfoldedVOD(unfolded),

@@ -1,12 +1,12 @@
 #include "NUQIModeler3DMMServices.h"
 #include "NUQIOmbLink.h"
+#include "NUQIPLMPort.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQPLOSnapshot.h"
 #include "NUQPLOUnfoldAdapter.h"
+#include "NUQPortChain.h"
 #include "NUQPrdFailFatally.h"
 #include "NUQPrdPLOPrivateServices.h"
-#include "NUQIPLMPort.h"
-#include "NUQPortChain.h"
 #include "NUQRegistration.h"
 
 namespace {

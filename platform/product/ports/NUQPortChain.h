@@ -23,8 +23,8 @@ NUQBaseUnknown_var PortAfter(const NUQBaseUnknown_var& published);
 /// Reports a chain that comes back to `port`, and answers E_FAIL.
 HRESULT ReportCircle(const NUQBaseUnknown_var& port);
 
-/// Follows the chain from `port`: `step(port)` answers what the port publishes, or null to end the walk there. S_OK when
-/// the chain ends; E_FAIL, after a report, when it comes back to a port.
+/// Follows the chain from `port`: `step(port)` answers what the port publishes, or null to end the walk there. S_OK
+/// when the chain ends; E_FAIL, after a report, when it comes back to a port.
 template <class Step>
 HRESULT Walk(NUQBaseUnknown_var port, Step&& step) {
   std::unordered_set<const NUQBaseUnknown*> passed;

@@ -62,8 +62,8 @@ NUQBaseUnknown_var CorrespondingTarget(const NUQPortLink& first, const NUQEntity
       corresponding = CorrespondingFeature(target, representation);
     } else if (entity->CoreType() == NUQPLMCoreType::RepReference) {
       corresponding = &representation;
-    } else if (const NUQBaseUnknown_var namesake = PLMFLPPublicationServices::FindPort(
-                   &representation, entity->Text(NUQAttr::kFunctionalName));
+    } else if (const NUQBaseUnknown_var namesake =
+                   PLMFLPPublicationServices::FindPort(&representation, entity->Text(NUQAttr::kFunctionalName));
                NUQPortLink::Of(namesake.Get())) {
       corresponding = namesake;
     } else {
