@@ -227,10 +227,12 @@ TEST_F(Pointing, EndsEveryWalkAtACircleThatAForeignObjectClosesLater) {
   Path path;
   NUQILinkableObject_var object;
   NUQIPrdObject_var occurrence;
+  NUQIPrdRepInstance_var stale = shape1;
   PLMIOmbVirtualObjectDescriptor_var unfolded;
   const HRESULT codes[] = {through->GetUnfoldedPathOfFirstInstances(path),
                            through->GetRefObj(object),
                            As<NUQIPLOUnfold>(onHandle)->GetUnfoldedOccurrence(occurrence),
+                           As<NUQIPLOUnfold>(port)->GetUnfoldedRepInstance(stale),
                            As<NUQIPLOUnfold>(port)->GetUnfoldedPathOfFirstInstances(path),
                            As<PLMIPublication>(port)->GetUnfoldedVOD(unfolded),
                            As<PLMIPublication>(port)->Synchronize()};
@@ -238,8 +240,9 @@ TEST_F(Pointing, EndsEveryWalkAtACircleThatAForeignObjectClosesLater) {
   EXPECT_THAT(codes, testing::Each(E_FAIL));
   EXPECT_THAT(path, IsEmpty());
   EXPECT_EQ(occurrence, nullptr);
+  EXPECT_EQ(stale, nullptr);
   EXPECT_EQ(Status(port), kPublicationBroken);
-  EXPECT_THAT(recorder.Reports(), testing::Contains("PLMPortChain_Circle").Times(testing::Ge(5)));
+  EXPECT_THAT(recorder.Reports(), testing::Contains("PLMPortChain_Circle").Times(testing::Ge(6)));
 
   // What lies before the circle is still found.
   NUQIPrdRepInstance_var repInstance;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "NUQIModeler3DMMServices.h"
 #include "NUQIOmbLink.h"
 #include "NUQIPLMPort.h"

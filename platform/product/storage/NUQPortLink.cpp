@@ -1,6 +1,7 @@
 #include "NUQPortLink.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "NUQEntityAnswers.h"
 #include "NUQError.h"
@@ -55,7 +56,8 @@ NUQBaseUnknown_var CorrespondingFeature(const NUQBaseUnknown_var& feature, const
 /// over for what it publishes.
 NUQBaseUnknown_var CorrespondingTarget(const NUQPortLink& first, const NUQEntity& representation) {
   NUQBaseUnknown_var corresponding;
-  first.ForEach([&](const NUQPortLink& link) {
+  // A chain that comes back to a port has been reported by the walk, and has nothing to correspond to.
+  std::ignore = first.ForEach([&](const NUQPortLink& link) {
     const NUQBaseUnknown_var& target = link.Place().target;
     const NUQEntity* entity = NUQEntity::Loaded(target.Get());
     if (!entity) {
