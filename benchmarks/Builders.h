@@ -9,7 +9,9 @@
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQHyxTypeServices.h"
 #include "NUQIMovable.h"
+#include "NUQIPLMNavInstance.h"
 #include "NUQIPLMPrdFactory.h"
+#include "NUQPLMClientCore.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPsiPLMFactory.h"
@@ -52,4 +54,24 @@ inline int CountChildren(const Product& product) {
   int count = 0;
   Require(product->Count(count));
   return count;
+}
+
+/// An entity of a type that the product factory does not make, such as a relation or an axis system.
+inline NUQEntitySR CreateEntity(std::string_view type, const NUQBaseUnknown_var& father = nullptr,
+                                const NUQBaseUnknown_var& target = nullptr) {
+  const NUQPLMType* found = NUQPLMType::Find(type);
+  NUQEntitySR entity;
+  Require(found ? NUQPLMClientCore::GetCurrent()->CreateEntity(*found, father.Get(), target.Get(), entity) : E_FAIL);
+  return entity;
+}
+
+/// A chain of `depth` instances, each one millimetre above its father along z; the path from the top.
+inline NUQOmxList<NUQIPLMNavInstance> CreateChain(std::int64_t depth) {
+  NUQOmxList<NUQIPLMNavInstance> path;
+  for (Product father = CreateReference("Root"); path.Size() < depth;) {
+    const Product reference = CreateReference("Level");
+    path.Append(NUQNavInstanceSR(Add(father, reference, {0, 0, 1})));
+    father = reference;
+  }
+  return path;
 }
