@@ -28,8 +28,8 @@ class ForeignAssembly {
       const NUQBaseUnknown_var& mapped = isInstance ? instance : reference;
       ids_.push_back("id " + std::to_string(number));
       expected_.push_back(mapped);
-      table += std::string(isInstance ? "instance" : "reference") + "\t" + ids_.back() + "\t" + LogicalIdOf(mapped) +
-               "\n";
+      table +=
+          std::string(isInstance ? "instance" : "reference") + "\t" + ids_.back() + "\t" + LogicalIdOf(mapped) + "\n";
     }
     Require(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(layout.Get(), NUQTypeName::kXCADRepExtension,
                                                                      extension));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NUQIPC2Component.h"
+#include "NUQMathTransformation.h"
 #include "NUQPrdSRServices.h"
 
 // The part of `NUQPrdSRServices` that works on the semantic relations of one path, which only the module's own
@@ -42,5 +43,8 @@ namespace PMR::internals {
 HRESULT AreAllSuffixesRepositionable(NUQObjectSpan path, bool& areAll);
 /// How many suffixes in a row, from the shortest on, are repositionable.
 HRESULT GetRepositionabilityChainSize(NUQObjectSpan path, std::size_t& size);
+/// The position that an instance of an occurrence of two or more instances keeps for the longest repositionable
+/// suffix below it, if any. It costs as much as the chain of repositionable suffixes is long, squared.
+HRESULT FindLongestRepositioning(NUQObjectSpan occurrence, NUQMathTransformation& position, bool& found);
 
 }  // namespace PMR::internals

@@ -9,12 +9,15 @@
 namespace NUQPrdOccPositionServices {
 
 /// The position of the last instance in the occurrence above it: the longest legacy repositioning that ends at it,
-/// else the longest current one, else its own. E_INVALIDARG for an empty path.
+/// else the longest current one, else its own. E_INVALIDARG for an empty path. It takes time linear in the path, plus
+/// the square of the number of repositionable levels in a row above the last instance.
 VARNHOLT_EXPORT HRESULT GetRelativePosition(const NUQOmxList<NUQIPLMNavInstance>& path,
                                             NUQMathTransformation& position);
 
 /// The position of the path in its context: the product of the relative positions of its prefixes. It takes linear
-/// time unless an instance on the path holds repositionings. A failure leaves `position` as it is.
+/// time, plus for each prefix what its relative position costs beyond its last instance: the repositionable levels
+/// in a row above that, squared, and the length below each instance above that keeps legacy positions. A failure
+/// leaves `position` as it is.
 VARNHOLT_EXPORT HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position);
 
 /// For callers that must know the legacy repositioning model.

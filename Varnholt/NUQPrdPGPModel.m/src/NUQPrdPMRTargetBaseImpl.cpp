@@ -14,6 +14,7 @@
 #include "NUQRegistration.h"
 
 using PMR::internals::AreAllSuffixesRepositionable;
+using PMR::internals::FindLongestRepositioning;
 using PMR::internals::GetRepositionabilityChainSize;
 
 NUQ_DEFINE_PLAIN(NUQPrdPMRInstTarget, "NUQNull");
@@ -108,25 +109,7 @@ HRESULT NUQPrdPMRTargetBaseImpl::CanBeRepositioned(bool& canBe) const {
 }
 
 HRESULT NUQPrdPMRTargetBaseImpl::TryGetLongestPMRRepositioned(NUQMathTransformation& position, bool& found) const {
-  found = false;
-  std::size_t chainSize = 0;
-  NUQ_RETURN_IF_FAILED(GetRepositionabilityChainSize(BelowFirst(), chainSize));
-  NUQOmxAssert(chainSize < _POFI.size(), "repositionabilityChainSize < size");
-
-  const NUQObjectSpan path = _POFI;
-  for (std::size_t pointed = path.size() - chainSize; pointed < path.size(); ++pointed) {
-    const std::vector<PLMLinkFacade> relations = PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(
-        path[pointed - 1], NUQPrdPGPConstants::SR_ON_INST_PMR_ROLE, path.From(pointed));
-    if (relations.empty()) continue;
-    if (relations.size() > 1) {
-      NUQOmxReportAssertion("Corrupted data, at least 2 identical PMR SR path + owner were found!!");
-    }
-
-    NUQ_RETURN_IF_FAILED(NUQPrdAttributesServices::ReadPMRMatrix(relations.front(), position));
-    found = true;
-    break;
-  }
-  return S_OK;
+  return FindLongestRepositioning(_POFI, position, found);
 }
 
 HRESULT NUQPrdPMRTargetBaseImpl::IsRepositionable(bool& isRepositionable) const {

@@ -8,6 +8,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreCnxCollectionMgr.h"
 #include "NUQPLMCommonPrivateEventServices.h"
+#include "NUQPrdAttributesServices.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPGPConstants.h"
@@ -38,7 +39,19 @@ HRESULT Designate(const NUQILinkableObject_var& pointed, NUQOmbDesignation& desi
 /// What the father of a suffix's first instance says about repositioning the suffix.
 enum class Grant { NoFather, None, Granted, Duplicated };
 
+/// True only when the object is loaded and no relation of the role ends at it; one look-up at the object itself.
+bool EndsNoRelation(const NUQBaseUnknown* object, const PrdSRRole& role) {
+  return object && !object->IsNull() &&
+         PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(object, role, /*limit=*/1).empty();
+}
+
 Grant GrantOf(NUQObjectSpan suffix) {
+  // Most suffixes are granted nothing, which the relations that end at the last instance tell without a visit to the
+  // father. An instance that is loaded has a father.
+  if (suffix[0] && !suffix[0]->IsNull() &&
+      EndsNoRelation(suffix[suffix.size() - 1], NUQPrdPGPConstants::SR_ON_REF_PMR_ROLE)) {
+    return Grant::None;
+  }
   const NUQNavReferenceSR father = FatherOf(suffix[0]);
   if (!father) return Grant::NoFather;
 
@@ -115,6 +128,27 @@ HRESULT PMR::internals::GetRepositionabilityChainSize(NUQObjectSpan path, std::s
   for (size = 0; size < path.size(); ++size) {
     const Grant grant = GrantOf(path.From(path.size() - size - 1));
     if (grant != Grant::Granted) return grant == Grant::NoFather ? E_FAIL : S_OK;
+  }
+  return S_OK;
+}
+
+HRESULT PMR::internals::FindLongestRepositioning(NUQObjectSpan occurrence, NUQMathTransformation& position,
+                                                 bool& found) {
+  found = false;
+  std::size_t chainSize = 0;
+  NUQ_RETURN_IF_FAILED(GetRepositionabilityChainSize(occurrence.From(1), chainSize));
+  NUQOmxAssert(chainSize < occurrence.size(), "repositionabilityChainSize < size");
+
+  for (std::size_t pointed = occurrence.size() - chainSize; pointed < occurrence.size(); ++pointed) {
+    const std::vector<PLMLinkFacade> relations = PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(
+        occurrence[pointed - 1], NUQPrdPGPConstants::SR_ON_INST_PMR_ROLE, occurrence.From(pointed));
+    if (relations.empty()) continue;
+    if (relations.size() > 1) {
+      NUQOmxReportAssertion("Corrupted data, at least 2 identical PMR SR path + owner were found!!");
+    }
+    NUQ_RETURN_IF_FAILED(NUQPrdAttributesServices::ReadPMRMatrix(relations.front(), position));
+    found = true;
+    break;
   }
   return S_OK;
 }

@@ -9,16 +9,18 @@
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
 #include "NUQPrdPGPConstants.h"
+#include "NUQPrdSRPathServices.h"
 
 namespace NUQPrdOccPositionServices {
 namespace {
 
 using Instances = std::span<const NUQOmxSR<NUQIPLMNavInstance>>;
 
-/// The repositioning models that are asked about a path.
+/// The repositioning models that are asked about a path, and whether the current one is there to be asked.
 struct Models {
   bool legacy = true;
   bool current = true;
+  bool hasCurrent = static_cast<bool>(CreatePMRTargetFactory());
 };
 
 NUQILegacyOverloadManager_var LegacyManagerOf(const NUQIScopingObjectForOldPGPPMRPrivateReps_var& instance) {
@@ -30,19 +32,63 @@ bool MayHoldCurrentPositions(const NUQIPC2Component_var& instance) {
   return !instance || instance->CountSRs(NUQPrdPGPConstants::SR_ON_INST_PMR_PATH) != 0;
 }
 
-HRESULT FindRepositioning(Instances path, Models models, NUQMathTransformation& position, bool& found) {
-  if (models.legacy) {
-    NUQ_RETURN_IF_FAILED(donotuse::TryFindLongestValidPMRMatrix_OldModel({path.begin(), path.end()}, position, found));
-  }
-  if (found || !models.current) return S_OK;
+/// An instance of a path that keeps positions in the legacy store, with its place in the path.
+struct LegacyHolder {
+  std::size_t index;
+  NUQILegacyOverloadManager_var manager;
+};
+/// In the order of the path. Only these can keep a legacy repositioning, so the search asks nobody else.
+using LegacyHolders = std::vector<LegacyHolder>;
 
-  const NUQOmxSR<NUQIPrdPMRTarget> target = GetPMRTarget(path);
-  return target ? target->TryGetLongestPMRRepositioned(position, found) : E_FAIL;
+template <class Element>
+LegacyHolders LegacyHoldersOf(std::span<const Element> path) {
+  LegacyHolders holders;
+  for (std::size_t index = 0; index + 1 < path.size(); ++index) {
+    if (NUQILegacyOverloadManager_var manager = LegacyManagerOf(path[index])) holders.push_back({index, manager});
+  }
+  return holders;
 }
 
-HRESULT GetPositionOfLast(Instances path, Models models, NUQMathTransformation& position) {
+/// The longest legacy repositioning of the last instance: that of the highest holder whose sub-path below it is
+/// movable. `owner` becomes the holder's place.
+template <class Element>
+HRESULT FindLegacyRepositioning(std::span<const Element> path, const LegacyHolders& holders,
+                                NUQMathTransformation& position, std::size_t& owner, bool& found) {
+  found = false;
+  const NUQIRepositionableFactory_var factory = NUQGetRepositionableFactory();
+  if (!factory) return E_FAIL;
+
+  for (const auto& [index, manager] : holders) {
+    if (index + 1 >= path.size()) break;
+    bool isRepositionable = false;
+    NUQ_RETURN_IF_FAILED(factory->IsOccurrenceRepositionable({path.begin() + index + 1, path.end()}, isRepositionable));
+    const NUQIMovable_var overload =
+        isRepositionable ? manager->GetOverload({path.begin() + index, path.end()}) : nullptr;
+    if (overload) {
+      position = overload->GetPosition();
+      owner = index;
+      found = true;
+      break;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT FindRepositioning(Instances path, Models models, const LegacyHolders& holders, NUQMathTransformation& position,
+                          bool& found) {
+  if (models.legacy) {
+    std::size_t owner = 0;
+    NUQ_RETURN_IF_FAILED(FindLegacyRepositioning(path, holders, position, owner, found));
+  }
+  if (found || !models.current) return S_OK;
+  if (!models.hasCurrent) return E_FAIL;
+  return PMR::internals::FindLongestRepositioning(path, position, found);
+}
+
+HRESULT GetPositionOfLast(Instances path, Models models, const LegacyHolders& holders,
+                          NUQMathTransformation& position) {
   bool found = false;
-  if (path.size() > 1) NUQ_RETURN_IF_FAILED(FindRepositioning(path, models, position, found));
+  if (path.size() > 1) NUQ_RETURN_IF_FAILED(FindRepositioning(path, models, holders, position, found));
   if (found) return S_OK;
 
   const NUQIMovable_var last = path.back();
@@ -85,7 +131,8 @@ NUQIMovable_var GetOldModelPMRObject(const NUQListValNUQBaseUnknown_var& path) {
 }
 
 HRESULT GetRelativePosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
-  return path.IsEmpty() ? E_INVALIDARG : GetPositionOfLast(path, {}, position);
+  if (path.IsEmpty()) return E_INVALIDARG;
+  return GetPositionOfLast(path, {}, LegacyHoldersOf(Instances(path)), position);
 }
 
 HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
@@ -94,18 +141,25 @@ HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransf
 
 HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, NUQMathTransformation& position) {
   // A repositioning is held by an instance above the one that it moves, so a model is asked only below an instance
-  // that holds some of its positions. One that is missing is asked at once: that is a failure.
-  Models models{.legacy = !NUQGetRepositionableFactory(), .current = !CreatePMRTargetFactory()};
+  // that holds some of its positions. One that is missing is asked at once: that is a failure. Each prefix is a view
+  // of the one path, and what each instance holds is learnt once.
+  Models models;
+  models.legacy = !NUQGetRepositionableFactory();
+  models.current = !models.hasCurrent;
+  LegacyHolders holders;
   NUQMathTransformation product;
   for (int length = 1; length <= path.Size(); ++length) {
     const NUQOmxSR<NUQIPLMNavInstance>& last = path[length - 1];
     if (!last) return E_FAIL;
     if (length > depth) {
       NUQMathTransformation relative;
-      NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, relative));
+      NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, holders, relative));
       product = product * relative;
     }
-    models.legacy = models.legacy || LegacyManagerOf(last);
+    if (NUQILegacyOverloadManager_var manager = LegacyManagerOf(last)) {
+      holders.push_back({static_cast<std::size_t>(length - 1), std::move(manager)});
+      models.legacy = true;
+    }
     models.current = models.current || MayHoldCurrentPositions(last);
   }
   position = product;
@@ -115,19 +169,10 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
 HRESULT donotuse::TryFindLongestValidPMRMatrix_OldModel(NUQListValNUQBaseUnknown_var&& path,
                                                         NUQMathTransformation& position, bool& found) {
   found = false;
-  const NUQIRepositionableFactory_var factory = NUQGetRepositionableFactory();
-  if (!factory) return E_FAIL;
-
-  for (NUQListValNUQBaseUnknown_var below = path; path.Size() > 1; path.RemovePosition(1)) {
-    below.RemovePosition(1);
-    bool isRepositionable = false;
-    NUQ_RETURN_IF_FAILED(factory->IsOccurrenceRepositionable(below, isRepositionable));
-    if (const NUQIMovable_var overload = isRepositionable ? GetOldModelPMRObject(path) : nullptr) {
-      position = overload->GetPosition();
-      found = true;
-      break;
-    }
-  }
+  const std::span<const NUQBaseUnknown_var> instances(path.begin(), path.end());
+  std::size_t owner = instances.empty() ? 0 : instances.size() - 1;
+  NUQ_RETURN_IF_FAILED(FindLegacyRepositioning(instances, LegacyHoldersOf(instances), position, owner, found));
+  path = NUQListValNUQBaseUnknown_var(path.begin() + static_cast<std::ptrdiff_t>(owner), path.end());
   return S_OK;
 }
 
