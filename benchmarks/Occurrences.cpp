@@ -33,7 +33,8 @@ void ResolveOccurrence(benchmark::State& state) {
   }
 
   NUQListValNUQIPrdObject_var wayBack;
-  factory->GetPathOfFirstInstances(occurrence.Get(), wayBack);
+  // The check below compares the path.
+  std::ignore = factory->GetPathOfFirstInstances(occurrence.Get(), wayBack);
   measure.Check(wayBack == path, "wrong occurrence");
   measure.Check(reports == 1, "the root occurrence was not made exactly once");
 }

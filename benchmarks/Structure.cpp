@@ -49,7 +49,8 @@ void FindByName(benchmark::State& state) {
     measure(state.range(0), [&] {
       for (const auto& [name, child] : children) {
         Product found;
-        fixture.crate->GetProductByName(name, found.Out());
+        // The check below compares what was found.
+        std::ignore = fixture.crate->GetProductByName(name, found.Out());
         allFound &= found.GetImpl() == child;
       }
     });

@@ -22,8 +22,9 @@ inline std::string_view TypeForFormat(std::string_view format) {
 inline NUQListValNUQIHyxParm_var WithStandardValues(NUQListValNUQIHyxParm_var parameters, const NUQIInstance_var& proxy,
                                                     bool setUsage, bool setNature) {
   using Services = NUQPsiAuthorizedControlledAttributesServices;
-  if (setUsage) Services::Valuate3DShapeUsageAttribute(parameters);
-  if (setNature) Services::CheckAndValuateRepresentationNatureAttribute(proxy, parameters);
+  // These only append the standard values; they answer S_OK.
+  if (setUsage) std::ignore = Services::Valuate3DShapeUsageAttribute(parameters);
+  if (setNature) std::ignore = Services::CheckAndValuateRepresentationNatureAttribute(proxy, parameters);
   return parameters;
 }
 

@@ -18,7 +18,10 @@ using Keys = std::set<LegacyPathKey>;
 /// The reference's marker is raised while it has any; it keeps the current model away.
 struct MovableSubPaths final : NUQAnnex {
   /// A copy has other children.
-  void CopyTo(NUQEntity& copy) const override { copy.Write(NUQAttr::kHasInstanciationDefinition, false); }
+  void CopyTo(NUQEntity& copy) const override {
+    // The attribute is a boolean of the copy's own type.
+    std::ignore = copy.Write(NUQAttr::kHasInstanciationDefinition, false);
+  }
 
   Keys keys;
 };
@@ -66,7 +69,8 @@ struct SubPathsThrough final : NUQAnnex {
     const bool isOnlyUnloaded = NUQEntityStore::FindIdentified(instanceId) != nullptr;
     if (isOnlyUnloaded) return;
     for (const auto& [key, contextId] : contextIds) {
-      if (NUQEntity* context = NUQEntityStore::FindIdentified(contextId)) Withdraw(*context, key);
+      // Withdrawing from a context cannot fail here: each key was found in it.
+      if (NUQEntity* context = NUQEntityStore::FindIdentified(contextId)) std::ignore = Withdraw(*context, key);
     }
   }
 

@@ -52,7 +52,10 @@ class Overload final : public NUQIMovable {
 /// The instance's marker is raised while it has any; it keeps the current model away.
 struct Overloads final : NUQAnnex {
   /// A copy starts without any.
-  void CopyTo(NUQEntity& copy) const override { copy.Write(NUQAttr::kHasInstanciationValue, false); }
+  void CopyTo(NUQEntity& copy) const override {
+    // The attribute is a boolean of the copy's own type.
+    std::ignore = copy.Write(NUQAttr::kHasInstanciationValue, false);
+  }
 
   std::map<LegacyPathKey, NUQOmxSR<Overload>> byPath;
 };

@@ -156,13 +156,14 @@ void DeclareExternalCAD() {
 void DeclareKnowledge() {
   const NUQHandle<NUQITypeDictionary> dictionary = NUQGlobalFunctions::GetTypeDictionary();
   NUQIType_var scales;
-  NUQHandle<NUQITypeDictionaryInternal>(dictionary)
-      ->CreateType({.name = kScaleEnum,
-                    .nlsName = kScaleEnum,
-                    .father = NUQParmDictionary::StringType(),
-                    .enumerators = {NUQAttrValue::kScales.begin(), NUQAttrValue::kScales.end()}},
-                   scales);
-  dictionary->AddTypeForPackage(scales, kPackage);
+  // The schema is declared once, at start-up, into an empty dictionary.
+  std::ignore = NUQHandle<NUQITypeDictionaryInternal>(dictionary)
+                    ->CreateType({.name = kScaleEnum,
+                                  .nlsName = kScaleEnum,
+                                  .father = NUQParmDictionary::StringType(),
+                                  .enumerators = {NUQAttrValue::kScales.begin(), NUQAttrValue::kScales.end()}},
+                                 scales);
+  std::ignore = dictionary->AddTypeForPackage(scales, kPackage);
   dictionary->SetPackageLibrary("PRODUCT_Types", "NUQPackagePrdTypesLibrary");
 }
 

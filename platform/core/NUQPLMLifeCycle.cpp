@@ -80,7 +80,8 @@ HRESULT NUQPLMLifeCycle::CreateVersion(NUQBaseUnknown* reference, NUQEntitySR& v
 
   Entities roots{copy};
   if (!CopyInstances(*original, *copy) || !CopyRepresentations(*original, *copy, roots)) {
-    NUQEntityStore::Current().DeleteEntities(roots, NUQDeletionContext::Forced);
+    // The half-made version goes as far as it can; the answer is E_FAIL in any case.
+    std::ignore = NUQEntityStore::Current().DeleteEntities(roots, NUQDeletionContext::Forced);
     return E_FAIL;
   }
   version = copy;

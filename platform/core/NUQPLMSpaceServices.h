@@ -9,7 +9,8 @@ struct NUQPLMResolutionSpace : NUQAnnex {
   /// Null when no loaded entity has the identifier. Constant time.
   NUQBaseUnknown_var Bind(const NUQPLMID& id) const {
     NUQBaseUnknown_var object;
-    NUQComponentId(id.AsSimple()).QueryObjectInSession(CLSID_NUQBaseUnknown, object.Out());
+    // An object that is not in the session leaves the handle null, which is the answer.
+    std::ignore = NUQComponentId(id.AsSimple()).QueryObjectInSession(CLSID_NUQBaseUnknown, object.Out());
     return object;
   }
 };

@@ -19,7 +19,8 @@ HRESULT NUQHyxObjectAttrReadServices::GetValueAsString(const NUQIHyxObject_var& 
 NUQUnicodeString NUQHyxObjectAttrReadServices::GetValueAsString(const NUQIHyxObject_var& object,
                                                                 std::string_view name) {
   NUQUnicodeString text;
-  GetValueAsString(object, name, text);
+  // An absent or unreadable attribute reads as empty.
+  std::ignore = GetValueAsString(object, name, text);
   return text;
 }
 

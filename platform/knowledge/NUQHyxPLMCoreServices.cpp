@@ -62,8 +62,8 @@ HRESULT NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(
   if (!reference || !plmType || !plmType->IsKindOf(NUQTypeName::kPrivateRepReference)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(Create(plmType, reference, nullptr, representation));
   NUQEntity& entity = NUQEntity::Of(representation.Get());
-  entity.Write(NUQAttr::kStructuredContent, content);
-  entity.Write(NUQAttr::kIsOnceInstantiable, true);
+  NUQ_RETURN_IF_FAILED(entity.Write(NUQAttr::kStructuredContent, content));
+  NUQ_RETURN_IF_FAILED(entity.Write(NUQAttr::kIsOnceInstantiable, true));
   NUQEntitySR instance;
   return Create(NUQPLMType::Find(NUQTypeName::kPrivateRepInstance), reference, &entity, instance);
 }

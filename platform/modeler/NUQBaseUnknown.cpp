@@ -85,7 +85,8 @@ void NUQBaseUnknown::MarkDestroyed() {
   if (std::exchange(impl_->isNull_, true)) return;
   // An extension may ask for others, or drop the last handle on one, while it is told.
   for (NUQBaseUnknown_var attachment = impl_->attached_; attachment; attachment = attachment->attached_) {
-    attachment->ChangeComponentState(NUQComponentState::Destroyed);
+    // Each extension is told; none can keep the object from going.
+    std::ignore = attachment->ChangeComponentState(NUQComponentState::Destroyed);
   }
 }
 

@@ -84,7 +84,8 @@ class NUQCounted {
       object = const_cast<Source*>(source);
       object->AddRef();
     } else if constexpr (std::is_same_v<T, typename T::NUQInterface>) {
-      source->QueryInterface(object);
+      // An object that does not answer the interface leaves the handle null.
+      std::ignore = source->QueryInterface(object);
     } else {
       object = dynamic_cast<T*>(source->GetImpl());
       if (object) object->AddRef();

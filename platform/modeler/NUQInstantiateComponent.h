@@ -18,6 +18,7 @@ HRESULT NUQInstantiateComponent(std::string_view name, Interface*& out) {
 template <class Interface>
 NUQHandle<Interface> NUQInstantiateComponent(std::string_view name) {
   NUQHandle<Interface> component;
-  NUQInstantiateComponent(name, component.Out());
+  // A component that cannot be made leaves the handle null, which the callers test.
+  std::ignore = NUQInstantiateComponent(name, component.Out());
   return component;
 }

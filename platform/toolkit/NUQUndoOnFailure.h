@@ -11,6 +11,7 @@ HRESULT NUQUndoOnFailure(Step&& step, Undo&& undo, NUQSourceLocation where = NUQ
   if (SUCCEEDED(result)) return result;
   NUQErrorPtr error = NUQError::NUQGetLastError();
   undo();
-  NUQError::GetReturn(NUQReturnKind::Failure, std::move(error), where);
+  // It is E_FAIL; the step's own code is the answer.
+  std::ignore = NUQError::GetReturn(NUQReturnKind::Failure, std::move(error), where);
   return result;
 }

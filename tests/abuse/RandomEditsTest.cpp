@@ -62,7 +62,7 @@ Outcome OutcomeOf(Edit edit) {
     const HRESULT result = edit();
     if (result == S_OK) return Plain::kDone;
     if (const NUQErrorPtr error = NUQError::NUQGetLastError()) return error->GetMsgId();
-    return result == E_FAIL ? Plain::kFailed : "code " + std::to_string(result);
+    return result == E_FAIL ? Plain::kFailed : "code " + std::to_string(static_cast<std::int32_t>(result));
   } catch (const NUQError& error) {
     return error.GetMsgId();
   }
@@ -345,10 +345,10 @@ class RandomEdits : public AssemblyTest, public testing::WithParamInterface<int>
     for (const Id instance : instances) {
       const Plain::Child& child = model_.children.at(instance);
       NUQIPLMProducts_var found;
-      products->GetProductByName(child.name, found.Out());
+      EXPECT_EQ(products->GetProductByName(child.name, found.Out()), S_OK);
       EXPECT_EQ(IdOf(found), firstNamed.emplace(child.name, instance).first->second) << child.name;
       bool isFrozen = false;
-      Get<PLMIFreeze3DPositionedObject>(instance)->Is3DPositionedObjectFrozen(isFrozen);
+      EXPECT_EQ(Get<PLMIFreeze3DPositionedObject>(instance)->Is3DPositionedObjectFrozen(isFrozen), S_OK);
       EXPECT_EQ(isFrozen, child.isFrozen) << instance;
       CompareInstance(instance);
     }
@@ -403,7 +403,7 @@ class RandomEdits : public AssemblyTest, public testing::WithParamInterface<int>
     NUQIPrdObject_var occurrence;
     ASSERT_EQ(places_->GetOccurrenceFromPathOfFirstInstances(ListOf<Path>(path), occurrence), S_OK) << Call("at", path);
     NUQIPLMNavReference_var reference;
-    As<NUQIPLMNavOccurrence>(occurrence)->GetRelatedReference(reference.Out());
+    EXPECT_EQ(As<NUQIPLMNavOccurrence>(occurrence)->GetRelatedReference(reference.Out()), S_OK);
     EXPECT_EQ(IdOf(reference), model_.children.at(path.back()).reference) << Call("at", path);
     NUQMathTransformation position;
     EXPECT_EQ(As<NUQIPLMNavEntityPosition>(occurrence)->GetAbsPosition(position), S_OK);

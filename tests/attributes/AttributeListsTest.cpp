@@ -67,10 +67,10 @@ TEST_F(AttributeLists, StopAtAFailedPublicWriteButNotAtAFailedControlledOne) {
 TEST_F(AttributeLists, GetTheStandardNatureUnlessTheProxyHasOne) {
   const NUQIInstance_var proxy = NUQHyxPLMCoreServices::CreateProxy(TypeNamed(NUQTypeName::k3DShape));
   Parameters list;
-  Controlled::CheckAndValuateRepresentationNatureAttribute(nullptr, list);
-  Controlled::CheckAndValuateRepresentationNatureAttribute(proxy, list);
-  proxy->SetValue(kNature, TextParameter("", "Specification"));
-  Controlled::CheckAndValuateRepresentationNatureAttribute(proxy, list);
+  EXPECT_EQ(Controlled::CheckAndValuateRepresentationNatureAttribute(nullptr, list), S_OK);
+  EXPECT_EQ(Controlled::CheckAndValuateRepresentationNatureAttribute(proxy, list), S_OK);
+  EXPECT_EQ(proxy->SetValue(kNature, TextParameter("", "Specification")), S_OK);
+  EXPECT_EQ(Controlled::CheckAndValuateRepresentationNatureAttribute(proxy, list), S_OK);
   ASSERT_THAT(KnowledgeNames(list), ElementsAre(kNature, kNature));
   EXPECT_EQ(list.Last()->AsString(), "Definition");
 }

@@ -47,7 +47,7 @@ TEST_F(Extensions, AreAddedFoundAndRemoved) {
 
   for (const std::string_view type : {kPGPColorExtension, kPGPPickExtension}) {
     EXPECT_EQ(Services::AddExtension(frame, type), S_OK);
-    Services::HasAnyPGPExt(frame, hasGraphics);
+    EXPECT_EQ(Services::HasAnyPGPExt(frame, hasGraphics), S_OK);
     EXPECT_TRUE(hasGraphics) << type;
     EXPECT_EQ(Services::RemoveExtension_BULK(frame, {kPGPShowExtension, type}), S_OK);
     EXPECT_FALSE(Carries(type));

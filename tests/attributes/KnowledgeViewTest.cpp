@@ -83,7 +83,8 @@ TEST_F(KnowledgeView, DeliversEventsWhileSubscribedEvenToAListenerThatDeletesThe
   NUQSubscription first = view->AddInstanceListener([&](const auto&, const auto&) { heard.push_back(1); });
   const NUQSubscription second = view->AddInstanceListener([&](const auto&, const Objects& arguments) {
     heard.push_back(2);
-    if (!arguments.IsEmpty()) TryDelete(arguments.First());
+    // The listener tries; the test looks at what it heard.
+    if (!arguments.IsEmpty()) std::ignore = TryDelete(arguments.First());
   });
 
   As<NUQIInstance>(bolt)->AdviseSpecificEvent(*event, {});
@@ -104,7 +105,7 @@ TEST_F(KnowledgeView, ServesPropertyEditorsConfigurationAndNavigation) {
 
   EXPECT_EQ(As<NUQIVariabilityExposition>(frame)->GetExpositionName(), "Product");
   NUQPLMCoreType type{};
-  As<NUQIPLMNavEntity>(Entity(NUQTypeName::kPrivateRepReference, "Private"))->GetPLMCoreType(type);
+  EXPECT_EQ(As<NUQIPLMNavEntity>(Entity(NUQTypeName::kPrivateRepReference, "Private"))->GetPLMCoreType(type), S_OK);
   EXPECT_EQ(type, NUQPLMCoreType::RepReference);
 }
 

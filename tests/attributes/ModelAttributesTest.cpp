@@ -33,7 +33,8 @@ TEST_F(ModelAttributes, AnnounceEachWriteOnceAndNoRefusal) {
     EXPECT_EQ(attributes->SetStringSva(write.name, write.value), write.result);
 
     NUQUnicodeString read;
-    attributes->GetStringSva(write.name, read);
+    // A refused write leaves the attribute as it was, which is read.
+    std::ignore = attributes->GetStringSva(write.name, read);
     EXPECT_EQ(read == write.value, write.result == S_OK);
     ASSERT_EQ(recorder.events.size(), write.result == S_OK ? 1U : 0U);
     for (const NUQPLMEvent& event : recorder.events) {
@@ -70,7 +71,7 @@ TEST_F(ModelAttributes, TranslateTheUpdateStatus) {
   const std::pair<const char*, std::string> statuses[] = {
       {"MustBeRebuilt", "MustBeUpdated"}, {"UpdateToDate", "Updated"}, {"NotApplicable", "NotRelevant"}, {"Odd", ""}};
   for (const auto& [inCore, shown] : statuses) {
-    As<NUQIPLMClientCoreRepReference>(shape)->SetUpdateStatus(inCore);
+    EXPECT_EQ(As<NUQIPLMClientCoreRepReference>(shape)->SetUpdateStatus(inCore), S_OK);
     NUQUnicodeString status = "stale";
     EXPECT_EQ(As<NUQIPsiModelAttributes>(shape)->GetisUptodateProperty(status), shown.empty() ? E_FAIL : S_OK);
     EXPECT_EQ(status, shown);

@@ -127,7 +127,7 @@ TEST_F(Deletion, OnceDecidedItIsCarriedThroughThoughAHookThrows) {
     EXPECT_EQ(TryDelete(bolt), S_OK);
     throw std::runtime_error("no more bolts");
   };
-  EXPECT_THROW(NUQPLMClientCore::GetCurrent()->DeleteEntities({a, b}), std::runtime_error);
+  EXPECT_THROW(std::ignore = NUQPLMClientCore::GetCurrent()->DeleteEntities({a, b}), std::runtime_error);
   EXPECT_EQ(calls.back(), "delete b in Frame 1");
   EXPECT_THAT(Children(frame), IsEmpty());
 }

@@ -35,11 +35,11 @@ TEST_F(Entities, UnsetDiffersFromZero) {
   EXPECT_EQ(attributes.IsValuated("V_matrix_2"), S_OK);
 
   bool isControlled = true;
-  attributes.Unset(NUQAttr::kIsJRVLControlled);
-  attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled);
+  EXPECT_EQ(attributes.Unset(NUQAttr::kIsJRVLControlled), S_OK);
+  EXPECT_EQ(attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled), S_OK);
   EXPECT_FALSE(isControlled);
-  attributes.Reset(NUQAttr::kIsJRVLControlled);
-  attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled);
+  EXPECT_EQ(attributes.Reset(NUQAttr::kIsJRVLControlled), S_OK);
+  EXPECT_EQ(attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled), S_OK);
   EXPECT_TRUE(isControlled);
 }
 
@@ -58,11 +58,11 @@ TEST_F(Entities, AnExtensionHoldsACollectionAndModifiesItsEntity) {
   Object again;
   EXPECT_EQ(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kInstance, colour), E_FAIL);
   ASSERT_EQ(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kPGPColorExtension, colour), S_OK);
-  NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kPGPColorExtension, again);
+  EXPECT_EQ(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(frame.Get(), kPGPColorExtension, again), S_OK);
   EXPECT_EQ(again, colour);
   EXPECT_STREQ(colour->IsA(), "PCCMemPGPColorExtension");
 
-  NUQPLMLifeCycle::MarkSaved(frame.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(frame.Get()), S_OK);
   NUQPLMClientCoreAttrCollection channels({colour.Get(), uDefaultKey}, NUQAttr::kPGPColor);
   EXPECT_EQ(channels.Append(3), S_OK);
   EXPECT_EQ(channels.Insert(1, 1), S_OK);
@@ -74,7 +74,7 @@ TEST_F(Entities, AnExtensionHoldsACollectionAndModifiesItsEntity) {
 
   const auto extension = As<NUQIPLMClientCoreExtension>(colour);
   EXPECT_EQ(As<NUQIPLMClientCoreExtendable>(bolt)->RemoveExtension(extension.Get()), E_INVALIDARG);
-  NUQPLMLifeCycle::MarkSaved(frame.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(frame.Get()), S_OK);
   EXPECT_EQ(As<NUQIPLMClientCoreExtendable>(frame)->RemoveExtension(extension.Get()), S_OK);
   EXPECT_TRUE(NUQPLMLifeCycle::IsModified(frame.Get()));
   EXPECT_EQ(NUQPLMBaseExtensionsServices::GetExtensionByName(frame.Get(), kPGPColorExtension, again), E_FAIL);
@@ -110,15 +110,18 @@ TEST_F(Entities, RelationsAreListedBothWaysAndOutliveAnUnloadedEnd) {
   Entity(kQualificationAllRep, "", frame, frame);
   const auto leaving = [&](std::string_view type) {
     NUQListPtrNUQIPLMClientCoreSpecializedEntity relations;
-    NUQPLMClientCoreEntityRelationsMgr(frame.Get(), {}).ListRelationsFromEntity(*NUQPLMType::Find(type), relations);
+    EXPECT_EQ(
+        NUQPLMClientCoreEntityRelationsMgr(frame.Get(), {}).ListRelationsFromEntity(*NUQPLMType::Find(type), relations),
+        S_OK);
     return relations;
   };
   EXPECT_THAT(leaving(kPositioningArch), ElementsAre(toBolt, toDoor));
   EXPECT_EQ(leaving(kQualificationRelation).Size(), 1);
 
   NUQListPtrNUQIPLMClientCoreSpecializedEntity arriving;
-  NUQPLMClientCoreEntityRelationsMgr(door.Get(), {})
-      .ListRelationsToEntity(*NUQPLMType::Find(kPositioningArch), arriving);
+  EXPECT_EQ(NUQPLMClientCoreEntityRelationsMgr(door.Get(), {})
+                .ListRelationsToEntity(*NUQPLMType::Find(kPositioningArch), arriving),
+            S_OK);
   EXPECT_THAT(arriving, ElementsAre(toDoor));
 
   ASSERT_EQ(TryDelete(bolt), S_OK);

@@ -72,7 +72,7 @@ class GeometryLibrary final : public NUQIAddTypeLibrary {
   void Add() override {
     EXPECT_EQ(NUQParmDictionary::LoadLibraryW("GeometryLibrary"), S_FALSE);
     NUQITypeDictionary& dictionary = *NUQGlobalFunctions::GetTypeDictionary();
-    dictionary.CreatePackage("Geometry", {});
+    EXPECT_EQ(dictionary.CreatePackage("Geometry", {}), S_OK);
     const auto half = NUQParmDictionary::CreateFunction("Half", NUQParmDictionary::RealType(), Half);
     EXPECT_EQ(dictionary.AddSignatureForPackage(half, "Geometry"), S_OK);
     EXPECT_EQ(dictionary.AddSignatureForPackage(half, "Geometry"), E_FAIL);
@@ -94,10 +94,11 @@ TEST_F(KnowledgeEngine, ALibraryIsLoadedOnceOnDemandAndItsFunctionsEvaluate) {
   NUQHyxContext context;
   NUQIType_var none;
   dictionary->SetPackageLibrary("Geometry", "GeometryLibrary");
-  dictionary->FindTypeInPackage("Circle", "Geometry", none, /*loadLibrary=*/false);
+  // Only the loading matters here: the library declares no such type.
+  std::ignore = dictionary->FindTypeInPackage("Circle", "Geometry", none, /*loadLibrary=*/false);
   EXPECT_EQ(functions->Evaluate("Geometry", "Half", {}, result, context), E_INVALIDARG);
 
-  dictionary->FindTypeInPackage("Circle", "Geometry", none, /*loadLibrary=*/true);
+  std::ignore = dictionary->FindTypeInPackage("Circle", "Geometry", none, /*loadLibrary=*/true);
   EXPECT_EQ(functions->Evaluate("Geometry", "Half", {Factory().CreateInteger("", 3)}, result, context), S_OK);
   EXPECT_EQ(result->AsReal(), 1.5);
   EXPECT_EQ(functions->Evaluate("Geometry", "Half", {}, result, context), E_FAIL);

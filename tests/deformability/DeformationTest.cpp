@@ -83,7 +83,7 @@ TEST_F(Deformation, AReferenceHasOneRoleAndOneDeformableSource) {
 }
 
 TEST_F(Deformation, TheUnsafeUnsetLeavesDependantsLinked) {
-  TryDeform(bent, straight);
+  EXPECT_EQ(TryDeform(bent, straight), S_OK);
   EXPECT_EQ(Unsafe_UnsetDeformableImpl(straight.Get()), S_OK);
   EXPECT_FALSE(straight->IsDeformable());
   EXPECT_TRUE(SourceOf(bent));
@@ -93,13 +93,13 @@ TEST_F(Deformation, TheUnsafeUnsetLeavesDependantsLinked) {
 
 TEST_F(Deformation, AnUnloadedSourceIsIdentifiedAndADeletedOneUnreadable) {
   const NUQPLMID_Simple id = As<NUQIPC2Component>(straight)->GetPLMID();
-  TryDeform(bent, straight);
+  EXPECT_EQ(TryDeform(bent, straight), S_OK);
   ASSERT_EQ(NUQPLMLifeCycle::Unload(straight.Get()), S_OK);
   EXPECT_EQ(std::get<NUQPLMID_Simple>(SourceOf(bent).value()), id);
 
   const Target_var orphan = Reference("Orphan");
   const Object source = Reference("Source");
-  TryDeform(orphan, source);
+  EXPECT_EQ(TryDeform(orphan, source), S_OK);
   ASSERT_EQ(TryDelete(source), S_OK);
   EXPECT_TRUE(HasUnreadableLink(orphan));
   EXPECT_EQ(orphan->SetDeformable(), E_INVALIDARG);
@@ -154,10 +154,10 @@ TEST_F(Deformation, LiftsTheRestrictionOfAnXCADReference) {
   EXPECT_FALSE(IsRestricted(straight));
   EXPECT_TRUE(IsRestricted(source));
 
-  TryDeform(deformed, source);
+  EXPECT_EQ(TryDeform(deformed, source), S_OK);
   EXPECT_FALSE(IsRestricted(source));
   EXPECT_FALSE(IsRestricted(deformed));
-  TryDelete(source);
+  EXPECT_EQ(TryDelete(source), S_OK);
   EXPECT_FALSE(IsRestricted(deformed));
 }
 

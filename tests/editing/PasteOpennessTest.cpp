@@ -60,7 +60,7 @@ TEST_F(PasteOpenness, OnARepresentationLooksAtEveryAtomUntilOneIsTaken) {
 
   EXPECT_EQ(target->Paste(records, nullptr, pasted), E_FAIL);
   EXPECT_EQ(target->Paste(records, &text, pasted), E_FAIL);
-  EXPECT_THROW(target->Paste({}, &kFormat, pasted), NUQInternalError);
+  EXPECT_THROW(std::ignore = target->Paste({}, &kFormat, pasted), NUQInternalError);
   EXPECT_EQ(target->Paste(records, &kOpenFormat, pasted), S_OK);
   EXPECT_THAT(foreign->offers, ElementsAre(records));
 }

@@ -38,7 +38,8 @@ void Paint(const NUQIPrdPGPTarget_var& target, int color) {
 
 int OwnColor(const NUQIPrdPGPTarget_var& target) {
   NUQVisPropertiesValues values;
-  target->GetAllPersistedPGP(values);
+  // A target without a colour of its own reads as none.
+  std::ignore = target->GetAllPersistedPGP(values);
   return values.GetCode(NUQVisPropertyType::Color);
 }
 
@@ -47,7 +48,7 @@ class RecordWithPath final : public NUQIPLMClientCoreCCPRecord {
  public:
   RecordWithPath(const NUQIPLMClientCoreCCPRecord_var& record, Objects path) {
     NUQListPtrNUQIPLMClientCoreCCPAtom atoms;
-    record->GetAtoms(atoms);
+    EXPECT_EQ(record->GetAtoms(atoms), S_OK);
     atom_ = NUQMake<Atom>(atoms.First(), std::move(path));
   }
   HRESULT GetAtoms(NUQListPtrNUQIPLMClientCoreCCPAtom& atoms) const override {
@@ -197,7 +198,8 @@ TEST_F(Pasting, FailsWhenAListenerDeletesWhatWasPasted) {
   const Object original = Add(Reference("Shelf"), bolt);
   const NUQSubscription subscription =
       As<NUQIInstance>(assembly)->AddInstanceListener([](const NUQIHyxSignature& event, const Objects& about) {
-        if (event.Name() == "Insert") TryDelete(about.First());
+        // The listener tries; the test looks at the paste.
+        if (event.Name() == "Insert") std::ignore = TryDelete(about.First());
       });
   for (const Object& copied : {bolt, original}) {
     for (const Objects& context : {Objects(), Objects{assembly}}) {
@@ -327,7 +329,7 @@ TEST_F(Pasting, FollowsTheCustomersInitialization) {
   const Object reference = Copy({{bolt}});
   const Object instance = Copy({{Add(shelf, bolt)}});
   const Object repInstance = Copy({{Rep::Attach(shelf, Rep::Shape("Shape"))}});
-  constexpr HRESULT kOtherSuccess = 2;
+  constexpr HRESULT kOtherSuccess{2};
 
   const struct {
     Object record;

@@ -12,7 +12,7 @@ class PositionedCopies : public PositioningTest {
  protected:
   static NUQPrdPositioningSRServices::Instances PositionedOn(const Object& target) {
     NUQPrdPositioningSRServices::Instances owners;
-    NUQPrdPositioningSRServices::GetPositioningSpecOwners(Ref(target), owners);
+    EXPECT_EQ(NUQPrdPositioningSRServices::GetPositioningSpecOwners(Ref(target), owners), S_OK);
     return owners;
   }
 

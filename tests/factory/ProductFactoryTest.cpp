@@ -113,7 +113,7 @@ TEST_F(ProductFactory, ShowsTheRuleAllAttributesAndLetsTheCallersWin) {
   std::vector<std::string> seen;
   SetRule([&](const auto& request) {
     seen = KnowledgeNames(*request.parameters);
-    request.proxy.SetValue(kMajorRevision, TextParameter("", "A"));
+    EXPECT_EQ(request.proxy.SetValue(kMajorRevision, TextParameter("", "A")), S_OK);
     return request.proxy.SetValue(kExternalId, TextParameter("", "FromRule"));
   });
   const Parameters attributes{TextParameter(kUsage, "u"), FlagParameter(kIsTerminal, true),
@@ -160,7 +160,7 @@ TEST_F(ProductFactory, MakesNoManufacturablePositioningOrAxisSystemReference) {
       EXPECT_EQ(Create(form, {FlagParameter(kIsManufacturable, false)}, type), S_OK);
     }
     const NUQIInstance_var proxy = Proxy(type);
-    proxy->SetValue(kIsManufacturable, manufacturable);
+    EXPECT_EQ(proxy->SetValue(kIsManufacturable, manufacturable), S_OK);
     EXPECT_EQ(factory->CreateProductReferenceFromProxyEx(proxy, {}, nullptr, made), E_FAIL);
   }
   ASSERT_EQ(Create(Form::Type, {manufacturable}), S_OK);
@@ -169,8 +169,8 @@ TEST_F(ProductFactory, MakesNoManufacturablePositioningOrAxisSystemReference) {
 
 TEST_F(ProductFactory, RespectsTheValuesOfAProxy) {
   const NUQIInstance_var proxy = Proxy();
-  proxy->SetValue(kExternalId, TextParameter("", "Chip"));
-  proxy->SetValue(kScale, TextParameter("", "NanometricScale"));
+  EXPECT_EQ(proxy->SetValue(kExternalId, TextParameter("", "Chip")), S_OK);
+  EXPECT_EQ(proxy->SetValue(kScale, TextParameter("", "NanometricScale")), S_OK);
   const Parameters otherScale{TextParameter(kScale, "SmallScale")};
 
   ASSERT_EQ(factory->CreateProductReferenceFromProxy(proxy, {}, made), S_OK);
@@ -204,7 +204,8 @@ TEST_F(ProductFactory, DeletesAHalfMadeReferenceOnlyInTheFormsWithoutParameters)
 TEST_F(ProductFactory, FailsWhenAListenerDeletesTheReferenceBeforeItIsAnnounced) {
   const NUQSubscription deleter =
       NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
-        if (event.action == Action::ModifyAttributes) TryDelete(event.objects.First());
+        // The listener tries; the test looks at the creation.
+        if (event.action == Action::ModifyAttributes) std::ignore = TryDelete(event.objects.First());
       });
   for (const Form form : kForms) {
     SCOPED_TRACE(static_cast<int>(form));
@@ -230,10 +231,11 @@ TEST_F(ProductFactory, LogsToTheLevelsThatWereEnabledAtLoadAndStillAre) {
   EXPECT_THAT(infos, testing::EndsWith(function + " returns [S_OK]\n"));
   EXPECT_EQ(std::exchange(errors, {}), "NUQHyxPLMCoreServices::CreateReferenceFromType returns [S_OK]\n");
 
-  Create(Form::Type, {TextParameter(kDiscipline, "Design")});
+  // Only the log is looked at.
+  std::ignore = Create(Form::Type, {TextParameter(kDiscipline, "Design")});
   EXPECT_THAT(errors, HasSubstr(function + " returns [E_INVALIDARG] V_discipline attributes is not supported anymore"));
   error.SetEnabled(false);
   errors.clear();
-  Create(Form::Type, {TextParameter(kNature, "Definition")});
+  std::ignore = Create(Form::Type, {TextParameter(kNature, "Definition")});
   EXPECT_EQ(errors + warnings, "");
 }

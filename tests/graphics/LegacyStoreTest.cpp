@@ -17,8 +17,9 @@ class LegacyGraphics : public GraphicsTest {
  protected:
   static bool HasLegacy(const Path& holder) {
     NUQIPrdOldPGPManager_var manager;
-    NUQInstantiateComponent<NUQIPrdOldPGPManagerFactory>(kOldPGPManagerFactoryName)
-        ->CreateForPath(manager.Out(), Objects(holder.begin(), holder.end()));
+    EXPECT_EQ(NUQInstantiateComponent<NUQIPrdOldPGPManagerFactory>(kOldPGPManagerFactoryName)
+                  ->CreateForPath(manager.Out(), Objects(holder.begin(), holder.end())),
+              S_OK);
     bool hasAny = false;
     EXPECT_EQ(manager->HasLegacyPGP(hasAny), S_OK);
     return hasAny;
@@ -93,7 +94,8 @@ TEST_F(LegacyGraphics, AFailedMigrationStopsTheWrite) {
   SetLegacy({hingePin}, ValuesOf({{Width, 5}}));
   const NUQSubscription deleteOnFirstChange =
       NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
-        if (event.action == Action::ModifyGraphicProperties) TryDelete(hingePin);
+        // The listener tries; the test looks at the write.
+        if (event.action == Action::ModifyGraphicProperties) std::ignore = TryDelete(hingePin);
       });
   EXPECT_EQ(Target({hingePin})->SetAllPersistedPGP(ValuesOf({{Opacity, 7}})), E_FAIL);
   EXPECT_THAT(recorder.Reports(), ElementsAre("PRD_PGPMigrateLegacyPGPFailure"));

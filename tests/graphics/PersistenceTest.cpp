@@ -18,9 +18,9 @@ class GraphicPersistence : public GraphicsTest {
   void StoreColorOnLeftOverride(NUQOmxAny::List items) const {
     NUQIPCCSRAttributes_var attributes;
     NUQOmxKeyValueBlock block;
-    NUQIPCCSRAttributes::Bind(LeftOverride(), attributes);
-    block.SetValue("V_PGP_ColorRGB", NUQOmxAny::CreateList(std::move(items)));
-    attributes->SetBlock(NUQPLMTypeH("PGPColorExtension"), block);
+    EXPECT_EQ(NUQIPCCSRAttributes::Bind(LeftOverride(), attributes), S_OK);
+    EXPECT_EQ(block.SetValue("V_PGP_ColorRGB", NUQOmxAny::CreateList(std::move(items))), S_OK);
+    EXPECT_EQ(attributes->SetBlock(NUQPLMTypeH("PGPColorExtension"), block), S_OK);
   }
 
   const Values all =
@@ -68,7 +68,7 @@ TEST_F(GraphicPersistence, WritesNothingThatIsUndefinedOrInvalid) {
   EXPECT_EQ(Target(leftPin)->SetPersistedPGP({Color, Width}, ValuesOf({{Color, 1}})), E_INVALIDARG);
   EXPECT_EQ(Target(leftPin)->SetAllPersistedPGP({}), S_OK);
   for (const Path& holder : {Path{hingePin}, leftPin}) {
-    EXPECT_THROW(Target(holder)->SetAllPersistedPGP(ValuesOf({{Show, 4}})), NUQPreconditionError);
+    EXPECT_THROW(std::ignore = Target(holder)->SetAllPersistedPGP(ValuesOf({{Show, 4}})), NUQPreconditionError);
   }
   EXPECT_EQ(Inherited(leftPin), Values());
   EXPECT_EQ(CountOverrides(leftDoor), 0);

@@ -22,7 +22,7 @@ TEST_F(GraphicTargets, ADescriptorClassifiesItsObjectsAndNoticesTheirDeath) {
   Path path;
   EXPECT_EQ(descriptor.GetPseudoSubOccPath(path, 1), S_OK);
   EXPECT_THAT(path, ElementsAre(topHinge, hingePin, pinShape));
-  EXPECT_THROW(descriptor.GetPseudoSubOccPath(path, 3), NUQPreconditionError);
+  EXPECT_THROW(std::ignore = descriptor.GetPseudoSubOccPath(path, 3), NUQPreconditionError);
   EXPECT_EQ(descriptor.POFIElem(3), nullptr);
 
   ASSERT_EQ(TryDelete(topHinge), S_OK);

@@ -14,7 +14,7 @@ std::string NameOf(HRESULT code) {
                                                         {E_POINTER, "E_POINTER"},
                                                         {E_NOINTERFACE, "E_NOINTERFACE"}};
   const auto found = kNames.find(code);
-  return found == kNames.end() ? std::to_string(code) : found->second;
+  return found == kNames.end() ? std::to_string(static_cast<std::int32_t>(code)) : found->second;
 }
 
 }  // namespace

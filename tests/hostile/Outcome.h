@@ -31,7 +31,8 @@ class Outcome {
     if constexpr (std::is_void_v<Answer>) {
       call();
       return Returns();
-    } else if constexpr (std::is_integral_v<Answer> || std::is_same_v<Answer, Outcome>) {
+    } else if constexpr (std::is_integral_v<Answer> || std::is_same_v<Answer, HRESULT> ||
+                         std::is_same_v<Answer, Outcome>) {
       return call();
     } else if constexpr (std::is_pointer_v<Answer>) {
       return NUQHandle<std::remove_pointer_t<Answer>>::Adopt(call()) ? Something() : nullptr;

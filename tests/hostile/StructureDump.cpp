@@ -20,7 +20,8 @@ std::vector<NUQOmxAny> ValuesOf(const NUQSemanticRelation& relation) {
   std::vector<NUQOmxAny> values;
   for (const auto& [type, block] : relation.blocks) {
     for (const NUQPLMAttribute& attribute : type.GetIAdpType()->Attributes())
-      block.GetValue(attribute.name, values.emplace_back());
+      // An absent value stays none, which the dump shows.
+      std::ignore = block.GetValue(attribute.name, values.emplace_back());
   }
   return values;
 }

@@ -117,7 +117,7 @@ TEST_F(Insertion, GivesATechnologicalRepresentationOneInstanceWhileItIsUnsaved) 
   EXPECT_EQ(Insert(bolt, data), E_FAIL);
 
   const Object saved = Rep::Shape("Saved", "NUQData");
-  NUQPLMLifeCycle::MarkSaved(saved.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(saved.Get()), S_OK);
   EXPECT_EQ(Insert(bolt, saved), E_FAIL);
   EXPECT_THAT(Rep::Shown(bolt), IsEmpty());
 }

@@ -30,7 +30,8 @@ class RepresentationCloning : public AssemblyTest {
 
   static Object PortOf(const Object& representation, std::string_view name) {
     PLMIPublication_var port;
-    As<PLMIPublications>(representation)->GetByName(name, port);
+    // An absent port is null, which the tests compare.
+    std::ignore = As<PLMIPublications>(representation)->GetByName(name, port);
     return port;
   }
 
@@ -55,7 +56,7 @@ TEST_F(RepresentationCloning, CopiesContentExtensionsAndPorts) {
   PLMIPublication_var port;
   ASSERT_EQ(As<PLMIPublications>(shape)->AddFromType(nullptr, "Top", {}, {}, face, port), S_OK);
   Store(Extend(shape, NUQTypeName::kPGPWidthExtension), NUQAttr::kPGPWidth, 3);
-  NUQPLMLifeCycle::MarkSaved(shape.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(shape.Get()), S_OK);
 
   ASSERT_EQ(cloning->CloneRepresentation(shape, clone), S_OK);
   EXPECT_EQ(NameOf(clone), "__DUP__Shape");

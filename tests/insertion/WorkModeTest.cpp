@@ -102,7 +102,7 @@ TEST_F(WorkMode, IsSetAndReadForOneRepresentation) {
 }
 
 TEST_F(WorkMode, PassesOverRepresentationsThatAreOutOfReach) {
-  NUQPLMLifeCycle::Unload(panel.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::Unload(panel.Get()), S_OK);
   loader.canReach = [this](const NUQBaseUnknown& representation) { return body != &representation; };
   EXPECT_EQ(Of(car)->SetWorkModeByName("BRepMode"), S_OK);
   EXPECT_THAT(ModesOf(car), ElementsAre(Mode::Edit));

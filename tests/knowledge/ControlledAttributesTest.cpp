@@ -58,7 +58,7 @@ TEST_F(ControlledAttributes, AMandatoryRepresentationIsLeftAlone) {
 
 TEST_F(ControlledAttributes, OnlyTrueIsRefusedOnARepresentationThatIsToBeRemoved) {
   const auto shape = OnceInstantiable("Internal3DShape");
-  NUQPLMLifeCycle::SetTodoStatus(shape.Get(), NUQPLMLogStatus::ToBeRemoved);
+  EXPECT_EQ(NUQPLMLifeCycle::SetTodoStatus(shape.Get(), NUQPLMLogStatus::ToBeRemoved), S_OK);
   EXPECT_THAT(shape->SetMandatory(true), IsRefusedWith("ProductERR_815"));
   ExpectStillInternal(shape);
   EXPECT_EQ(shape->SetMandatory(false), S_OK);

@@ -78,11 +78,11 @@ TEST_F(Effectivity, OnlyAnotherSpaceOnAnInstanceIsAnError) {
 
 TEST_F(Effectivity, BothFunctionsLoadTheConfigurationWhenItIsMissing) {
   const NUQICfgPLMEntity_var entity = bell;
-  entity->UnloadDependencies();
+  EXPECT_EQ(entity->UnloadDependencies(), S_OK);
   EXPECT_THAT(Set(bell, "FALSE"), IsEmpty());
   EXPECT_TRUE(entity->AreDependenciesLoaded());
 
-  entity->UnloadDependencies();
+  EXPECT_EQ(entity->UnloadDependencies(), S_OK);
   ASSERT_FALSE(entity->AreDependenciesLoaded());
   EXPECT_EQ(Get(bell), "ActivateDeactivate FALSE");
   EXPECT_TRUE(entity->AreDependenciesLoaded());

@@ -97,16 +97,17 @@ class Dictionary : public LinkableTest {
 
   void AddIterators() {
     std::array<NUQIPrdIterator_var, 6> iterators;
-    As<NUQIPLMProducts>(car)->Iterator(iterators[0].Out());
-    As<NUQIPrdObject>(door)->GetInstances(iterators[1].Out(), CLSID_NUQBaseUnknown);
-    As<NUQIPLMPrivAssemblyConnections>(car)->Iterator(iterators[2]);
-    As<NUQIPLMPrivAssemblyConnectionsDisciplines>(car)->Iterator(iterators[3]);
-    As<NUQIPLMPrivateRepresentations>(car)->Iterator(iterators[4].Out());
-    As<NUQIPLMPorts>(car)->GetPortIterator(iterators[5].Out());
+    // An iterator that cannot be made is null, and not tried.
+    std::ignore = As<NUQIPLMProducts>(car)->Iterator(iterators[0].Out());
+    std::ignore = As<NUQIPrdObject>(door)->GetInstances(iterators[1].Out(), CLSID_NUQBaseUnknown);
+    std::ignore = As<NUQIPLMPrivAssemblyConnections>(car)->Iterator(iterators[2]);
+    std::ignore = As<NUQIPLMPrivAssemblyConnectionsDisciplines>(car)->Iterator(iterators[3]);
+    std::ignore = As<NUQIPLMPrivateRepresentations>(car)->Iterator(iterators[4].Out());
+    std::ignore = As<NUQIPLMPorts>(car)->GetPortIterator(iterators[5].Out());
     objects.AppendAll(iterators);
 
     NUQIPLOInfoIterator_var shortcuts;
-    factory->CreatePLOInfoIterator(Describe({door1}), shortcuts);
+    std::ignore = factory->CreatePLOInfoIterator(Describe({door1}), shortcuts);
     objects.Append(shortcuts);
   }
 

@@ -12,13 +12,13 @@ namespace {
 
 Contract ContractOf(const NUQIPLOInfo_var& description) {
   Contract contract{};
-  description->GetUpdateContract(contract);
+  EXPECT_EQ(description->GetUpdateContract(contract), S_OK);
   return contract;
 }
 
 std::uint16_t DepthOf(const NUQIPrivatePLOInfo_var& description) {
   std::uint16_t depth = 0;
-  description->GetDepth(depth);
+  EXPECT_EQ(description->GetDepth(depth), S_OK);
   return depth;
 }
 
@@ -70,9 +70,9 @@ TEST_F(Description, DerivesTypeAndRootFromItsPartsAndSurvivesASnapshot) {
 
 TEST_F(Description, ThatIsEmptyHasNoTypeNoRootAndNoSnapshot) {
   const NUQIPLOInfo_var description = Describe({door1, handle1}, shape1, face);
-  description->SetUpdateContract(Contract::NO);
-  As<NUQIPrivatePLOInfo>(description)->SetDepth(4);
-  description->Reset();
+  EXPECT_EQ(description->SetUpdateContract(Contract::NO), S_OK);
+  EXPECT_EQ(As<NUQIPrivatePLOInfo>(description)->SetDepth(4), S_OK);
+  EXPECT_EQ(description->Reset(), S_OK);
   EXPECT_THAT(description, Describes({}));
   EXPECT_EQ(DepthOf(description), 0);
   EXPECT_EQ(ContractOf(description), Contract::NO);
@@ -102,10 +102,10 @@ TEST_F(Description, GoesToItsFlatFormAndBack) {
       {Contract::TIC, 2}, {Contract::TOC, 1}, {Contract::CO, 0}, {Contract::NO, 4}};
   const NUQIPrivatePLOInfo_var original = Describe({door1, handle1}, shape1, face);
   const NUQIPrivatePLOInfo_var copy = Describe({});
-  original->SetDepth(3);
+  EXPECT_EQ(original->SetDepth(3), S_OK);
   NUQOmbVOInfo info;
   for (const auto& [contract, flavour] : flavours) {
-    As<NUQIPLOInfo>(original)->SetUpdateContract(contract);
+    EXPECT_EQ(As<NUQIPLOInfo>(original)->SetUpdateContract(contract), S_OK);
     EXPECT_EQ(original->GetOmbVOInfo(info), S_OK);
     EXPECT_THAT(info.GetListOfPO(), ElementsAre(door1, handle1, shape1, face));
     EXPECT_EQ(static_cast<int>(info.GetUpdateFlavour().flavour), flavour);
@@ -115,8 +115,9 @@ TEST_F(Description, GoesToItsFlatFormAndBack) {
     EXPECT_EQ(DepthOf(copy), 3);
   }
 
-  As<NUQIPLOInfo>(original)->SetUpdateContract(static_cast<Contract>(7));
-  original->GetOmbVOInfo(info);
+  // Whatever the contract answers, the flat form must not be read back.
+  std::ignore = As<NUQIPLOInfo>(original)->SetUpdateContract(static_cast<Contract>(7));
+  std::ignore = original->GetOmbVOInfo(info);
   EXPECT_EQ(copy->SetFromOmbVOInfo(info), E_FAIL);
   EXPECT_EQ(ContractOf(copy), Contract::NO);
   EXPECT_EQ(As<NUQIPrivatePLOInfo>(Describe({}))->GetOmbVOInfo(info), E_FAIL);
@@ -159,8 +160,8 @@ TEST_F(Description, AndItsSnapshotDifferOnlyWithoutPositionServices) {
 
 TEST_F(Description, IsDuplicatedWithoutItsDepthEvenOntoItself) {
   const NUQIPLOInfo_var source = Describe({door1, handle1}, shape1, face);
-  source->SetUpdateContract(Contract::CO);
-  As<NUQIPrivatePLOInfo>(source)->SetDepth(5);
+  EXPECT_EQ(source->SetUpdateContract(Contract::CO), S_OK);
+  EXPECT_EQ(As<NUQIPrivatePLOInfo>(source)->SetDepth(5), S_OK);
   const NUQIPLOInfo_var other = Describe({seat1});
 
   for (NUQIPLOInfo_var copy : {NUQIPLOInfo_var(), other, source}) {
@@ -176,7 +177,7 @@ TEST_F(Description, IsDuplicatedWithoutItsDepthEvenOntoItself) {
 
 TEST_F(Description, IsMadeFromTheObjectsOfASelection) {
   NUQIPLOInfo_var description = Describe({}, shape1, face);
-  description->SetUpdateContract(Contract::NO);
+  EXPECT_EQ(description->SetUpdateContract(Contract::NO), S_OK);
   EXPECT_EQ(Services::FromElementListToPLOInfo({}, description), E_INVALIDARG);
   EXPECT_EQ(Services::FromElementListToPLOInfo({seat1}, description), S_OK);
   EXPECT_THAT(description, Describes({seat1}));

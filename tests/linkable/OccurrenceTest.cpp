@@ -29,7 +29,7 @@ TEST_F(Occurrences, AreMadeOnceAndLeadBackToTheirPath) {
   EXPECT_EQ(occurrence->ReferenceObject(), handle);
   EXPECT_TRUE(occurrence->RootFather()->IsRoot());
   NUQUnicodeString name;
-  As<NUQIProduct>(occurrence)->GetPrdInstanceName(name);
+  EXPECT_EQ(As<NUQIProduct>(occurrence)->GetPrdInstanceName(name), S_OK);
   EXPECT_EQ(name, "Handle.1");
 
   EXPECT_EQ(Occurrence({seat1, handle1}), nullptr);
@@ -81,7 +81,7 @@ TEST_F(Occurrences, GoWithARemovedReplacedOrUnloadedBranch) {
   const Object cushion1 = Add(seat, handle);
   const Object ofCushion = Occurrence({door1, cushion1});
   EXPECT_EQ(As<NUQIPrdObject>(ofCushion)->FatherProduct()->ReferenceObject(), seat);
-  NUQPLMLifeCycle::Unload(seat.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::Unload(seat.Get()), S_OK);
   EXPECT_EQ(Occurrence({door1, cushion1}), nullptr);
   EXPECT_TRUE(ofCushion->IsNull());
 }
@@ -153,6 +153,6 @@ TEST_F(Occurrences, OfAVeryDeepAndSharedAssemblyCostOnlyTheirPath) {
   ASSERT_EQ(factory->CreatePLOInfoFromPathElement(*shown, nullptr, picked), S_OK);
   EXPECT_EQ(picked->CheckPLOInfo(), S_OK);
   Path pickedPath;
-  picked->GetPathOfFirstInstances(pickedPath);
+  EXPECT_EQ(picked->GetPathOfFirstInstances(pickedPath), S_OK);
   EXPECT_TRUE(pickedPath == path);
 }

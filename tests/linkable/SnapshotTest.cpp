@@ -64,7 +64,7 @@ TEST_F(Snapshot, KeepsWhatItsDescriptorSaidWhenItWasMade) {
   const auto descriptor = PLMIOmbVirtualObjectDescriptor::MakeDescriptor({.target = face});
   NUQILinkableObject_var context;
   ASSERT_EQ(As<NUQIOmbCtxSnapshotFactory>(shape)->CreateCtxSnapshot(descriptor.Get(), context.Out()), S_OK);
-  descriptor->SetTargetObject(door.Get());
+  EXPECT_EQ(descriptor->SetTargetObject(door.Get()), S_OK);
   EXPECT_EQ(NUQHandle<NUQCtxSnapshot>(context)->GetDescriptor().GetDesignation().target, face);
   EXPECT_EQ(Mediator(context), nullptr);
 }
@@ -89,7 +89,7 @@ TEST_F(Snapshot, SpellsOutItsIdentity) {
   Store(door1, NUQAttr::kExternalId, {});
   EXPECT_THAT(IdentityOf(plo),
               testing::ContainsRegex(":!Handle.1/RepInstance:Shape.1/ReferenceObject:Static:.*:Face/"));
-  NUQPLMLifeCycle::Unload(shape.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::Unload(shape.Get()), S_OK);
   EXPECT_THAT(IdentityOf(plo), testing::HasSubstr("/ReferenceObject:NULL/"));
 }
 
@@ -228,7 +228,7 @@ TEST_F(Snapshot, OfAContextTakesTheContractOfItsInput) {
   NUQILinkableObject_var inputPlo;
   EXPECT_EQ(Links::ComputePLOForContextAndInput(context, nullptr, contextPlo, inputPlo), E_FAIL);
   for (const auto& [contract, onceEqual] : {std::pair(Contract::TOC, S_OK), std::pair(Contract::CO, E_FAIL)}) {
-    input->SetUpdateContract(contract);
+    EXPECT_EQ(input->SetUpdateContract(contract), S_OK);
     EXPECT_EQ(Links::IsContextAndInputCompatible(context.Get(), input.Get()), E_FAIL);
     EXPECT_EQ(Links::ComputePLOForContextAndInput(context, input, contextPlo, inputPlo), S_OK);
     EXPECT_EQ(Links::IsContextAndInputCompatible(context.Get(), input.Get()), onceEqual);

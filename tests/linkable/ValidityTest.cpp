@@ -123,7 +123,7 @@ TEST_F(Validity, ALegacyTargetIsCheckedButItsSuccessorIsLinked) {
   const auto legacy = NUQMake<LegacyFeature>(face);
   Rep::Content(shape).AddFeature(legacy);
   NUQILinkableObject_var linked;
-  Mediator(Plo({}, shape1, legacy))->GetRefObj(linked);
+  EXPECT_EQ(Mediator(Plo({}, shape1, legacy))->GetRefObj(linked), S_OK);
   EXPECT_EQ(linked, face);
 
   NUQILinkableObject_var plo;

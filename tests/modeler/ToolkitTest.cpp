@@ -45,7 +45,8 @@ TEST_F(Toolkit, AnErrorIsHandedOverOnceWithItsMessageAndPlace) {
 }
 
 TEST_F(Toolkit, ReportingAFailureAgainNeverPicksUpAnOlderError) {
-  Refuse("Older");
+  // It leaves an older error current.
+  std::ignore = Refuse("Older");
   EXPECT_EQ(NUQReportFailureOf([] { return E_POINTER; }), E_POINTER);
   EXPECT_EQ(NUQError::NUQGetLastError(), nullptr);
 

@@ -51,15 +51,15 @@ TEST_F(Announcement, ADeclaredPathOutlivesTheInterfacesItWasMadeFrom) {
   NUQOmxSR<NUQUFOServiceOutput> output;
   EXPECT_EQ(declaration->DeclareInsert({path}, output.Out()), E_INVALIDARG);
 
-  path->AddElement(AsNavReference(car).Get());
-  path->AddElement(AsNavInstance(leftDoor).Get());
+  EXPECT_EQ(path->AddElement(AsNavReference(car).Get()), S_OK);
+  EXPECT_EQ(path->AddElement(AsNavInstance(leftDoor).Get()), S_OK);
   EXPECT_EQ(path->GetLastElement(last.Out()), S_OK);
   EXPECT_EQ(last, leftDoor);
 
   int heard = 0;
   const NUQSubscription subscription = NUQUFOServiceOutput::Subscribe([&](const NUQUFOServiceOutput&) { ++heard; });
   ASSERT_EQ(declaration->DeclareInsert({path}, output.Out()), S_OK);
-  path->RemoveAllElements();
+  EXPECT_EQ(path->RemoveAllElements(), S_OK);
   EXPECT_EQ(path->GetSize(), 0);
   EXPECT_THAT(output->GetPaths(), ElementsAre(ElementsAre(car, leftDoor)));
   EXPECT_EQ(heard, 1);

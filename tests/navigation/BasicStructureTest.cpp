@@ -117,7 +117,8 @@ TEST_F(BasicStructure, WritesTheFixedFlagOnlyWhenItChanges) {
   ASSERT_EQ(TryDelete(leftDoor), S_OK);
   EXPECT_EQ(Services::SetIsFixedInstanceAttributeOnInstance(leftDoor, false), E_FAIL);
   EXPECT_EQ(Services::SetIsFixedInstanceAttributeOnInstance(nullptr, true), E_FAIL);
-  EXPECT_THROW(Services::SetIsFixedInstanceAttributeOnInstance(Relate(car, door), true), NUQPreconditionError);
+  EXPECT_THROW(std::ignore = Services::SetIsFixedInstanceAttributeOnInstance(Relate(car, door), true),
+               NUQPreconditionError);
 }
 
 TEST_F(BasicStructure, DropsOneKindOfLegacyOverload) {
@@ -150,5 +151,6 @@ TEST_F(BasicStructure, UnsetsTheMovablePathsThatBeginWithAnInstance) {
     EXPECT_EQ(factory->IsRepositionableInContext(path, isMovable), S_OK);
     EXPECT_EQ(isMovable, path.First() == rightDoor);
   }
-  EXPECT_THROW(Services::UnsetRepositionableImpactedObjects(nullptr, instance.Get()), NUQPreconditionError);
+  EXPECT_THROW(std::ignore = Services::UnsetRepositionableImpactedObjects(nullptr, instance.Get()),
+               NUQPreconditionError);
 }

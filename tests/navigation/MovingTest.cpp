@@ -31,8 +31,9 @@ class Freezing : public CarTest {
   }
 
   static bool Refuse(NUQIDynamicAttributes& context, std::string_view message) {
-    context.AddAttribute("Message", NUQParmDictionary::StringType(),
-                         NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString("Message", message));
+    EXPECT_EQ(context.AddAttribute("Message", NUQParmDictionary::StringType(),
+                                   NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString("Message", message)),
+              S_OK);
     return false;
   }
 

@@ -12,7 +12,8 @@ class LinksThroughPorts : public LinkableTest {
  protected:
   static Path UnfoldedPath(const NUQIPLOUnfold_var& unfold) {
     Path path;
-    unfold->GetUnfoldedPathOfFirstInstances(path);
+    // A path that does not unfold is empty, which the tests compare.
+    std::ignore = unfold->GetUnfoldedPathOfFirstInstances(path);
     return path;
   }
 
@@ -85,7 +86,7 @@ TEST_F(LinksThroughPorts, UnfoldAsFarAsThePortsLead) {
   const Object bare = Port::Publish(door, "Bare", handle1);
   const Object removed = Port::Publish(door, "Removed", Plo({handle1}));
   const Object toRemoved = Plo({door1}, nullptr, removed);
-  TryDelete(removed);
+  EXPECT_EQ(TryDelete(removed), S_OK);
   for (const Object& port : {unset, bare, removed}) EXPECT_THAT(UnfoldCodes(port), testing::Each(E_FAIL));
   for (const Object& snapshot : {Plo({door1}, nullptr, unset), toRemoved}) {
     EXPECT_THAT(UnfoldCodes(snapshot), ElementsAre(S_OK, E_FAIL, E_FAIL));
@@ -116,13 +117,13 @@ TEST_F(LinksThroughPorts, AreOfferedAsShortcutsTheDeepestFirst) {
   Port::Publish(car, "Handle", Plo({door1, handle1}));
 
   const NUQIPLOInfo_var place = Describe({door1, handle1}, shape1, face);
-  place->SetUpdateContract(Contract::TOC);
+  EXPECT_EQ(place->SetUpdateContract(Contract::TOC), S_OK);
   const std::vector<NUQIPLOInfo_var> shortcuts = Shortcuts(place);
   ASSERT_THAT(shortcuts, ElementsAre(Describes({door1, handle1}, shape1, onShape),
                                      Describes({door1, handle1}, nullptr, onHandle), Describes({}, nullptr, onCar)));
   for (const NUQIPLOInfo_var& shortcut : shortcuts) {
     Contract contract{};
-    shortcut->GetUpdateContract(contract);
+    EXPECT_EQ(shortcut->GetUpdateContract(contract), S_OK);
     EXPECT_EQ(contract, Contract::TOC);
     EXPECT_EQ(shortcut->CheckPLOInfo(), S_OK);
   }
@@ -198,7 +199,7 @@ TEST_F(LinksThroughPorts, NeedThePortAtTheEndOfTheirPath) {
   EXPECT_EQ(Describe({}, nullptr, onDoor)->CheckPLOInfo(), S_OK);
 
   const NUQIPLOInfo_var toRemoved = Describe({door1, handle1}, shape1, onShape);
-  TryDelete(onShape);
+  EXPECT_EQ(TryDelete(onShape), S_OK);
   EXPECT_EQ(toRemoved->CheckPLOInfo(), E_UNEXPECTED);
 }
 

@@ -78,7 +78,8 @@ std::pair<HRESULT, Object> PointedObject(const NUQIPLMPort_var& port) {
 
 Object TargetBehind(const NUQIPLMPort_var& port) {
   NUQILinkableObject_var target;
-  Mediator(PointedObject(port).second)->GetRefObj(target);
+  // A target that cannot be had is null, which the tests compare.
+  std::ignore = Mediator(PointedObject(port).second)->GetRefObj(target);
   return target;
 }
 
@@ -129,7 +130,7 @@ TEST_F(Pointing, RefusesForeignStaleAndCircularPlacesAndKeepsTheOldOne) {
   const Object third = Port::Publish(door, "Third", second);
   const Object knob1 = Add(handle, Reference("Knob"));
   const Object stale = Plo({handle1, knob1});
-  TryRemove(handle, knob1);
+  EXPECT_EQ(TryRemove(handle, knob1), S_OK);
 
   const std::pair<Object, const char*> cases[] = {{Plo({door1}), "PublicationERR_OtherRoot"},
                                                   {face, "PublicationERR_OtherRoot"},
@@ -146,15 +147,15 @@ TEST_F(Pointing, IsBrokenByARemovalAnywhereAlongTheChain) {
   const NUQIPLMPort_var inner = Port::Publish(door, "Handle", handle1);
   const NUQIPLMPort_var outer = Port::Publish(car, "Handle", Plo({door1}, nullptr, inner));
   EXPECT_EQ(Status(outer), 0);
-  TryRemove(door, handle1);
+  EXPECT_EQ(TryRemove(door, handle1), S_OK);
   EXPECT_EQ(Status(outer), kPublicationBroken);
   EXPECT_EQ(Status(outer, ~kPublicationBroken), 0);
   EXPECT_EQ(NUQError::NUQGetLastError(), nullptr);
   EXPECT_EQ(PointedObject(inner), std::pair(E_FAIL, Object()));
 
-  inner->SetPointedObject(Add(door, handle));
+  EXPECT_EQ(inner->SetPointedObject(Add(door, handle)), S_OK);
   EXPECT_EQ(Status(outer), 0);
-  TryDelete(inner);
+  EXPECT_EQ(TryDelete(inner), S_OK);
   PLMPublicationProperties properties;
   EXPECT_EQ(As<PLMIPublication>(outer)->GetStatus(properties), S_OK);
   EXPECT_TRUE(properties.isPointing && properties.isBroken);
@@ -179,7 +180,7 @@ TEST_F(Pointing, TellsTheOwnersDefinitionOfEveryAttemptAndOfABrokenSynchronizati
   EXPECT_EQ(As<PLMIPublication>(port)->Synchronize(), S_OK);
   EXPECT_THAT(std::exchange(notified, {}), ElementsAre(port, port));
 
-  TryRemove(owner, instance);
+  EXPECT_EQ(TryRemove(owner, instance), S_OK);
   EXPECT_EQ(As<PLMIPublication>(port)->Synchronize(), E_FAIL);
   EXPECT_EQ(As<NUQIPLMClientCoreInformSEOnAction>(port)->BeforeSynchronize("", 3), S_OK);
   EXPECT_THAT(notified, ElementsAre(port, port));
@@ -190,7 +191,7 @@ TEST_F(Pointing, OfACopyFollowsItsRepresentationAndNeverLeadsIntoTheOriginal) {
   const NUQIPLMPort_var early = Port::Publish(shape, "Early");
   const Object onEdge = Port::Publish(shape, "Edge", edge);
   const Object late = Port::Publish(shape, "Late", onEdge);
-  early->SetPointedObject(late);
+  EXPECT_EQ(early->SetPointedObject(late), S_OK);
 
   const Object twin = Copy(shape);
   const Object twinEdge = Rep::Content(twin).Features()[1];

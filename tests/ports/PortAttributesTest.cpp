@@ -58,7 +58,7 @@ TEST_F(PortAttributes, UsageAndDisciplineAreEachAnnouncedOnce) {
   }
   EXPECT_EQ(As<NUQIPsiPLMPropertiesForApplication>(port)->SetUsageValue(TextParameter("", "Fluid").Get()), S_OK);
 
-  TryDelete(port);
+  EXPECT_EQ(TryDelete(port), S_OK);
   EXPECT_EQ(attributes->SetUsage("Late"), E_FAIL);
   EXPECT_EQ(Stored(port, kUsage), "Fluid");
 }

@@ -41,7 +41,7 @@ class PortCreation : public LinkableTest {
 
   static NUQIInstance_var Proxy(const Parameters& values, std::string_view type = NUQTypeName::kPort) {
     NUQIInstance_var proxy = NUQHyxPLMCoreServices::CreateProxy(TypeNamed(type));
-    for (const NUQIHyxParm_var& value : values) proxy->SetValue(value->Name(), value);
+    for (const NUQIHyxParm_var& value : values) EXPECT_EQ(proxy->SetValue(value->Name(), value), S_OK);
     return proxy;
   }
 
@@ -87,7 +87,7 @@ TEST_F(PortCreation, PlacesThePortUnderItsOwnerWhileItLives) {
   EXPECT_EQ(As<NUQIInstance>(port)->GetOwner(), door);
   EXPECT_EQ(As<NUQICCPObject>(port)->GetCCPContainer(object.Out()), S_OK);
   EXPECT_EQ(object, door);
-  As<NUQIPLMNavEntity>(port)->GetPLMCoreType(coreType);
+  EXPECT_EQ(As<NUQIPLMNavEntity>(port)->GetPLMCoreType(coreType), S_OK);
   EXPECT_EQ(coreType, NUQPLMCoreType::Port);
 
   ASSERT_EQ(As<NUQIPLMPorts>(door)->RemovePort(port.Get()), S_OK);
@@ -103,7 +103,8 @@ TEST_F(PortCreation, PlacesThePortUnderItsOwnerWhileItLives) {
 TEST_F(PortCreation, RefusesBadArgumentsWithoutAnErrorOrAPort) {
   const NUQIPLMPorts_var ports = door;
   NUQIPLMPort_var port;
-  TryAdd(door, car);
+  // Refused, so that an older error is current.
+  std::ignore = TryAdd(door, car);
   EXPECT_EQ(Port::TryPublish(door, ""), E_INVALIDARG) << "an older error is not taken for this call's";
   EXPECT_EQ(Port::TryPublish(door, "Weld", nullptr, NUQTypeName::kConnection), E_INVALIDARG);
   EXPECT_EQ(ports->CreatePortFromTypeProxy(Proxy({}, NUQTypeName::kConnection), "Weld", nullptr, nullptr, port),
@@ -113,7 +114,7 @@ TEST_F(PortCreation, RefusesBadArgumentsWithoutAnErrorOrAPort) {
   EXPECT_EQ(Count(door), 0);
 
   const Object gone = Reference("Gone");
-  TryDelete(gone);
+  EXPECT_EQ(TryDelete(gone), S_OK);
   EXPECT_EQ(Port::TryPublish(gone, "Late"), E_FAIL);
 }
 
@@ -130,7 +131,8 @@ TEST_F(PortCreation, FailsWhenAListenerDeletesThePortOrItsOwner) {
     const NUQSubscription hostile =
         NUQPLMCommonPrivateEventServices("Product").Subscribe([&](const NUQPLMEvent& event) {
           if (event.entityType != NUQPLMModelerEventEntityType::Port || event.action != Action::Create) return;
-          TryDelete(deletesOwner ? event.father : event.objects.First());
+          // The listener tries; the test looks at the creation.
+          std::ignore = TryDelete(deletesOwner ? event.father : event.objects.First());
         });
     const Object lamp = Reference("Lamp");
     const Object place = Plo({Add(lamp, seat)});
@@ -145,8 +147,8 @@ TEST_F(PortCreation, FailsWhenAListenerDeletesThePortOrItsOwner) {
 TEST_F(PortCreation, TakesValuesFromTheProxyOrElseTheRuleButNeverTheIdentifier) {
   HRESULT ruleResult = S_OK;
   NUQBusinessRules::Current().initializeAttributes = [&](const NUQBusinessRules::AttributeInitialization& request) {
-    request.proxy.SetValue(kDirection, TextParameter("", request.environment->name));
-    request.proxy.SetValue(kFunctionalName, TextParameter("", "Ruled"));
+    EXPECT_EQ(request.proxy.SetValue(kDirection, TextParameter("", request.environment->name)), S_OK);
+    EXPECT_EQ(request.proxy.SetValue(kFunctionalName, TextParameter("", "Ruled")), S_OK);
     return ruleResult;
   };
   const NUQIPLMPorts_var ports = door;
@@ -214,7 +216,7 @@ TEST_F(PortCreation, IsUndoneOnlyByTheOwnerAndAlwaysAnnounced) {
 
 TEST_F(PortCreation, ThroughThePublicationsRunsTheSameChecksAndLoadsTheRepresentation) {
   PLMPSISessionHelpers* helpers = nullptr;
-  PLMPSISessionHelpers::GetSessionHelpers(helpers);
+  EXPECT_EQ(PLMPSISessionHelpers::GetSessionHelpers(helpers), S_OK);
   helpers->SetCurrentEnvironment({"Plant"});
   NUQBusinessRules::Current().initializeAttributes = [](const NUQBusinessRules::AttributeInitialization& request) {
     return request.proxy.SetValue(kUsage, TextParameter("", request.environment->name));

@@ -165,7 +165,8 @@ TEST_F(Specification, SurvivesAListenerThatRemovesItsInstance) {
   const NUQSubscription remover =
       NUQPLMCommonPrivateEventServices(kProductEventChannel).Subscribe([&](const NUQPLMEvent& event) {
         if (event.action == Action::ModifyAttributes || event.action == Action::Message)
-          TryRemove(car, event.objects.First());
+          // The listener tries; the test looks at the specification.
+          std::ignore = TryRemove(car, event.objects.First());
       });
 
   EXPECT_EQ(TryPosition(bolt, roof), E_UNEXPECTED);

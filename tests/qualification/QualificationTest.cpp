@@ -156,7 +156,8 @@ TEST_F(Qualification, KnowledgeQualifiesARepresentationOnce) {
 TEST_F(Qualification, KnowledgeMakesAProfileWithTheValuesOfItsProxy) {
   const NUQIInstance_var proxy =
       NUQHyxPLMCoreServices::CreateProxy(NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(kQualificationProfile));
-  proxy->SetValue(NUQAttr::kName, NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString("", "Review"));
+  EXPECT_EQ(proxy->SetValue(NUQAttr::kName, NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString("", "Review")),
+            S_OK);
   const NUQInstanciationContext context(proxy);
 
   NUQIHyxObject_var made;

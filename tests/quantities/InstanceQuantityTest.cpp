@@ -29,7 +29,9 @@ TEST_F(InstanceQuantity, TheMagnitudeOfTheReferenceDecidesWhichKindsApply) {
       {Magnitude::Mass, {Kind::Mass}}};
   for (const auto& [magnitude, expected] : cases) {
     const Object material = Material("Material");
-    if (magnitude) Measure(material, *magnitude);
+    if (magnitude) {
+      EXPECT_EQ(Measure(material, *magnitude), S_OK);
+    }
 
     std::vector<Kind> accepted;
     for (int code = 0; code <= 6; ++code) {
@@ -44,7 +46,7 @@ TEST_F(InstanceQuantity, TheMagnitudeOfTheReferenceDecidesWhichKindsApply) {
 }
 
 TEST_F(InstanceQuantity, IsAbsentUntilSetAndNeverNegative) {
-  Measure(paint, Magnitude::Mass);
+  EXPECT_EQ(Measure(paint, Magnitude::Mass), S_OK);
   EXPECT_EQ(coat->GetQuantity(Kind::Mass, number), S_FALSE);
   EXPECT_EQ(number, -1);
 

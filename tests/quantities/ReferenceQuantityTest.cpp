@@ -22,7 +22,7 @@ TEST_F(ReferenceQuantity, TheMagnitudeIsGivenOnce) {
 }
 
 TEST_F(ReferenceQuantity, IsOneValueAsANumberAndAsKnowledge) {
-  Measure(paint, Magnitude::Mass);
+  EXPECT_EQ(Measure(paint, Magnitude::Mass), S_OK);
   EXPECT_EQ(services->SetQuantity(DimensionParameter("MASS", 12.5).Get()), S_OK);
   EXPECT_EQ(services->GetQuantity(number), S_OK);
   EXPECT_EQ(number, 12.5);
@@ -38,7 +38,7 @@ TEST_F(ReferenceQuantity, NeedsAMagnitudeToBeWrittenAndAValueToBeRead) {
   EXPECT_EQ(services->SetQuantity(DimensionParameter("MASS", 1).Get()), E_FAIL);
   EXPECT_EQ(services->GetQuantity(value.Out()), E_FAIL);
 
-  Measure(paint, Magnitude::Volume);
+  EXPECT_EQ(Measure(paint, Magnitude::Volume), S_OK);
   EXPECT_EQ(services->GetQuantity(value.Out()), E_FAIL);
   EXPECT_EQ(services->GetQuantity(number), E_FAIL);
   EXPECT_EQ(number, -1);

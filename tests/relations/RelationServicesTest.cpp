@@ -27,8 +27,9 @@ TEST_F(RelationServices, CreatesOnceAndFindsByRoleAndExactPath) {
   for (const Path& other : {Path{topHinge}, Path{hingePin}, Path{topHinge, hingePin, pinShape}}) {
     EXPECT_EQ(FindSR(leftDoor.Get(), other, kPositionRole, found), S_OK);
   }
-  FindSR(rightDoor.Get(), path, kPositionRole, found);
-  FindSR(leftDoor.Get(), path, NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, found);
+  // Neither role nor path matches: nothing is found.
+  std::ignore = FindSR(rightDoor.Get(), path, kPositionRole, found);
+  std::ignore = FindSR(leftDoor.Get(), path, NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, found);
   EXPECT_EQ(found, nullptr);
 
   bool hasAny = false;
@@ -129,7 +130,7 @@ TEST_F(RelationServices, WithdrawsRepositionabilityYoungestFirstAndLogsWhatIsDam
   }
   ASSERT_EQ(TryDelete(gone), S_OK);
   Place(topHinge, Translation(1, 2, 3));
-  NUQPLMLifeCycle::MarkSaved(topHinge.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(topHinge.Get()), S_OK);
   recorder.Clear();
 
   EXPECT_EQ(Services::PMR::RemoveAllSRsOnRef(*door), S_OK);
@@ -145,7 +146,7 @@ TEST_F(RelationServices, WithdrawsRepositionabilityYoungestFirstAndLogsWhatIsDam
   EXPECT_THAT(moved, ElementsAre(topHinge, hingePin));
 
   EXPECT_EQ(Services::PMR::RemoveAllSRsOnRef(*door), S_OK);
-  NUQPLMLifeCycle::Unload(door.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::Unload(door.Get()), S_OK);
   EXPECT_EQ(Services::PMR::RemoveAllSRsOnRef(*door), E_FAIL);
 }
 

@@ -29,13 +29,13 @@ class RelationStore : public SharedSubAssemblyTest {
 
   static NUQIPCCSRAttributes_var AttributesOf(const PLMLinkFacade& relation) {
     NUQIPCCSRAttributes_var attributes;
-    NUQIPCCSRAttributes::Bind(relation, attributes);
+    EXPECT_EQ(NUQIPCCSRAttributes::Bind(relation, attributes), S_OK);
     return attributes;
   }
 
   static NUQOmxKeyValueBlock BlockOf(int value) {
     NUQOmxKeyValueBlock block;
-    block.SetValue("value", value);
+    EXPECT_EQ(block.SetValue("value", value), S_OK);
     return block;
   }
 };
@@ -60,7 +60,8 @@ TEST_F(RelationStore, KeepsOrderAndIndexWhateverIsBroken) {
 
   for (const PLMLinkFacade& relation : expected) {
     Path pointed;
-    relation.GetTargetComponents(pointed);
+    // A broken relation gives what it still has.
+    std::ignore = relation.GetTargetComponents(pointed);
     EXPECT_THAT(PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(leftDoor.Get(), kPositionRole, pointed),
                 ElementsAre(relation));
   }
@@ -105,18 +106,18 @@ TEST_F(RelationStore, GoesWithItsOwnerAndLeavesSafeFacades) {
 TEST_F(RelationStore, ReplacesABlockAndRemovesAnEmptyOne) {
   const NUQIPCCSRAttributes_var attributes = AttributesOf(CreateSR(leftDoor.Get(), Path{topHinge}, kPosition));
   NUQOmxKeyValueBlock block;
-  attributes->SetBlock(kBlockType, BlockOf(1));
-  attributes->SetBlock(kBlockType, BlockOf(2));
+  EXPECT_EQ(attributes->SetBlock(kBlockType, BlockOf(1)), S_OK);
+  EXPECT_EQ(attributes->SetBlock(kBlockType, BlockOf(2)), S_OK);
   ASSERT_EQ(attributes->GetBlock(NUQPLMTypeH("Note"), block), S_OK);
   EXPECT_EQ(*block.Find("value"), NUQOmxAny(2));
   EXPECT_EQ(attributes->GetBlock(NUQPLMTypeH("Other"), block), S_FALSE);
 
-  attributes->SetBlock(kBlockType, {});
+  EXPECT_EQ(attributes->SetBlock(kBlockType, {}), S_OK);
   EXPECT_EQ(attributes->GetBlock(kBlockType, block), S_FALSE);
 }
 
 TEST_F(RelationStore, PassesOnToACopyWhatStillHoldsForIt) {
-  AttributesOf(CreateSR(leftDoor.Get(), Path{topHinge}, kPosition))->SetBlock(kBlockType, BlockOf(7));
+  EXPECT_EQ(AttributesOf(CreateSR(leftDoor.Get(), Path{topHinge}, kPosition))->SetBlock(kBlockType, BlockOf(7)), S_OK);
   CreateSR(leftDoor.Get(), Path{pin}, kSpec);
   const auto copyOf = [&](const Object& reference) -> Object {
     return NUQEntityStore::Current().Copy(NUQEntity::Of(leftDoor.Get()), NUQEntity::From(car.Get()),

@@ -20,17 +20,17 @@ class Reroute : public SharedSubAssemblyTest {
 
   static Object NewVersion(const Object& reference) {
     NUQEntitySR version;
-    NUQPLMLifeCycle::CreateVersion(reference.Get(), version);
+    EXPECT_EQ(NUQPLMLifeCycle::CreateVersion(reference.Get(), version), S_OK);
     return version;
   }
   static Object LastChild(const Object& reference) {
     NUQOmxList<NUQIPC2Component> children;
-    As<NUQIPC2Component>(reference)->HasAggregatedComponents(children);
+    EXPECT_EQ(As<NUQIPC2Component>(reference)->HasAggregatedComponents(children), S_OK);
     return children.Last();
   }
   static Path Pointed(const PLMLinkFacade& relation) {
     Path path;
-    relation.GetTargetComponents(path);
+    EXPECT_EQ(relation.GetTargetComponents(path), S_OK);
     return path;
   }
 };

@@ -101,7 +101,7 @@ TEST_F(FlexiblePosition, DepthsAndPartsFollowTheGrantedLevels) {
   EXPECT_EQ(Flexible()->IsPathFlexibleNewModel(Instances(toHinge), isFlexible), S_OK);
   EXPECT_TRUE(isFlexible);
 
-  As<NUQIPLMRepositionedFreeze>(car)->Freeze();
+  EXPECT_EQ(As<NUQIPLMRepositionedFreeze>(car)->Freeze(), S_OK);
   EXPECT_THAT(MovablePart(toHinge, Mode::FromTop), Pair(S_OK, toHinge));
   EXPECT_THAT(MovablePart(toHinge, Mode::WholePath), Pair(E_FAIL, IsEmpty()));
 }

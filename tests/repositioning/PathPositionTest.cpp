@@ -41,7 +41,7 @@ TEST_F(PathPosition, PrefersTheLegacyModelThenTheCurrentOne) {
   EXPECT_THAT(Relative(toHinge), IsAt(Translation(0, 0, 8)));
   EXPECT_THAT(Absolute({otherCar, door, hinge}), IsAt(Translation(0, 20, 7)));
 
-  NUQGetRepositionableFactory()->UnsetRepositionable({door, hinge});
+  EXPECT_EQ(NUQGetRepositionableFactory()->UnsetRepositionable({door, hinge}), S_OK);
   EXPECT_THAT(Relative(toHinge), IsAt(Translation(0, 0, 7)));
 }
 
@@ -93,8 +93,8 @@ TEST_F(PathPosition, TheOneServicesObjectDropsThePositionsOfAnInstance) {
   EXPECT_EQ(Services(), Services());
   Reposition({car, door}, {});
   Reposition(toHinge, {});
-  NUQPLMLifeCycle::MarkSaved(car.Get());
-  NUQPLMLifeCycle::MarkSaved(otherCar.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(car.Get()), S_OK);
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(otherCar.Get()), S_OK);
 
   EXPECT_EQ(Services()->RemoveOccurrencePositions(car.Get()), S_OK);
   EXPECT_THAT(Absolute(toHinge), IsAt(Translation(10, 20, 30)));

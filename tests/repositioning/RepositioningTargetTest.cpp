@@ -73,7 +73,7 @@ TEST_F(RepositioningTarget, LevelsAreGrantedFromTheBottomUp) {
       EXPECT_EQ(whole->SetRepositionable(), E_FAIL);
     }
 
-    NUQPLMLifeCycle::MarkSaved(level.First().Get());
+    EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(level.First().Get()), S_OK);
     recorder.Clear();
     EXPECT_EQ(Level(level)->SetRepositionable(), S_OK);
     ExpectMoveAnnouncedLast(hinge);
@@ -94,7 +94,7 @@ TEST_F(RepositioningTarget, MovesOneOccurrenceOfASharedAssembly) {
   EXPECT_EQ(Target(toHinge)->SetPosition(kStretch), E_INVALIDARG);
   EXPECT_EQ(PositionCount(car), 0);
 
-  NUQPLMLifeCycle::MarkSaved(car.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(car.Get()), S_OK);
   recorder.Clear();
   EXPECT_EQ(Target(toHinge)->SetPosition(Translation(1, 2, 3)), S_OK);
   EXPECT_EQ(Target(toHinge)->SetPosition(kQuarterTurn), S_OK);
@@ -137,7 +137,7 @@ TEST_F(RepositioningTarget, TheLongestRepositionedEndWithinTheChainWins) {
   Reposition(toHinge, Translation(2, 0, 0));
   EXPECT_THAT(Longest(toHinge), Optional(IsAt(Translation(2, 0, 0))));
   EXPECT_THAT(Longest({otherCar, door, hinge}), Optional(IsAt(Translation(1, 0, 0))));
-  Level({door, hinge})->UnsetRepositionable();
+  EXPECT_EQ(Level({door, hinge})->UnsetRepositionable(), S_OK);
   EXPECT_THAT(Longest(toHinge), Optional(IsAt(Translation(1, 0, 0))));
 }
 
@@ -165,8 +165,8 @@ TEST_F(RepositioningTarget, DamagedPositionsFailOrAreReported) {
   EXPECT_FALSE(found);
   EXPECT_EQ(position, kQuarterTurn);
 
-  NUQPrdAttributesServices::WritePMRMatrix_NoTouch(std::move(first), Translation(1, 0, 0));
-  NUQPrdAttributesServices::WritePMRMatrix_NoTouch(BarePosition(car, {door}), Translation(2, 0, 0));
+  EXPECT_EQ(NUQPrdAttributesServices::WritePMRMatrix_NoTouch(std::move(first), Translation(1, 0, 0)), S_OK);
+  EXPECT_EQ(NUQPrdAttributesServices::WritePMRMatrix_NoTouch(BarePosition(car, {door}), Translation(2, 0, 0)), S_OK);
   EXPECT_THAT(Longest({car, door}), Optional(IsAt(Translation(1, 0, 0))));
   EXPECT_THAT(recorder.Reports(), ElementsAre("Corrupted data, at least 2 identical PMR SR path + owner were found!!"));
 }
@@ -205,7 +205,7 @@ TEST_F(RepositioningTarget, RefusesWhatTheLegacyModelCovers) {
   EXPECT_THAT(Level(toHinge)->SetRepositionable(), IsRefusedWith("ProductERR_2323"));
   EXPECT_THAT(Level({door})->SetRepositionable(), IsRefusedWith("ProductERR_2323")) << "its father is marked";
 
-  NUQGetRepositionableFactory()->UnsetRepositionable({door, hinge});
+  EXPECT_EQ(NUQGetRepositionableFactory()->UnsetRepositionable({door, hinge}), S_OK);
   Store(car, NUQAttr::kHasInstanciationValue, true);
   EXPECT_THAT(Target(toHinge)->SetPosition(kQuarterTurn), IsRefusedWith("ProductERR_2323"));
   EXPECT_THAT((std::array{PositionCount(car), LevelCount(garageRef), LevelCount(carRef)}), ElementsAre(0, 0, 1));
@@ -218,9 +218,9 @@ TEST_F(RepositioningTarget, RefusesWhatTheLegacyModelCovers) {
 TEST_F(RepositioningTarget, MigrationChecksAndAnnouncesNothing) {
   using namespace PMR::internals;
   const auto components = ListOf<NUQOmxList<NUQIPLMComponent>>;
-  As<NUQIPLMRepositionedFreeze>(car)->Freeze();
+  EXPECT_EQ(As<NUQIPLMRepositionedFreeze>(car)->Freeze(), S_OK);
   RepositionInLegacyModel({car, door}, {});
-  NUQPLMLifeCycle::MarkSaved(car.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(car.Get()), S_OK);
   recorder.Clear();
 
   EXPECT_EQ(AddOverloadForMigration_unsafe(components({car, door}), NUQFLPValidTransfoMatrix()), S_OK);
@@ -241,7 +241,8 @@ class RepositioningFreeze : public RepositioningTarget {
  protected:
   Object Extension() const {
     Object extension;
-    NUQPLMBaseExtensionsServices::GetExtensionByName(car.Get(), "PMRFixedContextExtension", extension);
+    // An absent extension is null, which the tests look at.
+    std::ignore = NUQPLMBaseExtensionsServices::GetExtensionByName(car.Get(), "PMRFixedContextExtension", extension);
     return extension;
   }
 };
@@ -260,21 +261,22 @@ TEST_F(RepositioningFreeze, KeepsThePositionsThatBeginWithTheInstance) {
 
   EXPECT_EQ(As<NUQIPrdRepositionedFreeze>(car)->Unfreeze(), S_OK);
   EXPECT_FALSE(Extension());
-  As<NUQIPLMRepositionedFreeze>(door)->Freeze();
+  EXPECT_EQ(As<NUQIPLMRepositionedFreeze>(door)->Freeze(), S_OK);
   EXPECT_TRUE(Ask(Target(toHinge), &NUQIPrdPMRTarget::CanBeRepositioned));
   EXPECT_EQ(Target(toHinge)->UnsetPosition(), S_OK);
 }
 
 TEST_F(RepositioningFreeze, AnExtensionThatHoldsFalseStaysAndIsUsedAgain) {
   Object extension;
-  NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(car.Get(), "PMRFixedContextExtension", extension);
+  EXPECT_EQ(NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(car.Get(), "PMRFixedContextExtension", extension),
+            S_OK);
   const NUQIPrdRepositionedFreeze_var freeze = car;
   EXPECT_FALSE(freeze->IsFrozen());
   EXPECT_EQ(freeze->Unfreeze(), S_OK);
   EXPECT_EQ(freeze->Freeze(), S_OK);
   EXPECT_EQ(Extension(), extension);
 
-  NUQPLMLifeCycle::MarkSaved(extension.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(extension.Get()), S_OK);
   EXPECT_EQ(freeze->Freeze(), S_OK);
   EXPECT_FALSE(NUQPLMLifeCycle::IsModified(extension.Get()));
 }

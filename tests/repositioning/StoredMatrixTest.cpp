@@ -11,11 +11,11 @@ using Services = NUQPrdAttributesServices;
 
 class StoredMatrix : public RepositioningTest {
  protected:
-  StoredMatrix() { NUQIPCCSRAttributes::Bind(relation, attributes); }
+  StoredMatrix() { EXPECT_EQ(NUQIPCCSRAttributes::Bind(relation, attributes), S_OK); }
 
   std::vector<double> StoredValues() const {
     NUQOmxKeyValueBlock block;
-    attributes->GetBlock(NUQPLMTypeH("PMRRepositionableExtension"), block);
+    EXPECT_EQ(attributes->GetBlock(NUQPLMTypeH("PMRRepositionableExtension"), block), S_OK);
     std::vector<double> values;
     for (const NUQOmxAny& value : *block.Find("V_PMR_MathConventionMatrix")->As<NUQOmxAny::List>()) {
       values.push_back(*value.As<double>());
@@ -25,8 +25,8 @@ class StoredMatrix : public RepositioningTest {
 
   void StoreValues(NUQOmxAny::List values) const {
     NUQOmxKeyValueBlock block;
-    block.SetValue("V_PMR_MathConventionMatrix", NUQOmxAny::CreateList(std::move(values)));
-    attributes->SetBlock(NUQPLMTypeH("PMRRepositionableExtension"), block);
+    EXPECT_EQ(block.SetValue("V_PMR_MathConventionMatrix", NUQOmxAny::CreateList(std::move(values))), S_OK);
+    EXPECT_EQ(attributes->SetBlock(NUQPLMTypeH("PMRRepositionableExtension"), block), S_OK);
   }
 
   const PLMLinkFacade relation = BarePosition(car, {door, hinge});
@@ -38,7 +38,7 @@ TEST_F(StoredMatrix, IsRowsThenMetresFromEitherTypeAndOnlyOneWriterStamps) {
       testing::Pointwise(testing::DoubleEq(), std::vector<double>{0, -1, 0, 1, 0, 0, 0, 0, 1, 0.01, 0.02, 0.03});
   NUQFLPValidTransfoMatrix valid;
   ASSERT_EQ(NUQFLPValidTransfoMatrix::TryMakeValidMatrix(kQuarterTurn, NUQFLP_InMillimeters, valid), S_OK);
-  NUQPLMLifeCycle::MarkSaved(car.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(car.Get()), S_OK);
 
   EXPECT_EQ(Services::WritePMRMatrix_NoTouch(PLMLinkFacade(relation), kQuarterTurn), S_OK);
   EXPECT_THAT(StoredValues(), isQuarterTurn);
@@ -86,7 +86,7 @@ TEST_F(StoredMatrix, OnlyFiniteOrthonormalTransformationsAreValid) {
         << transformation;
   }
 
-  NUQFLPValidTransfoMatrix::TryMakeValidMatrix(kQuarterTurn, NUQFLP_InMeters, valid);
+  EXPECT_EQ(NUQFLPValidTransfoMatrix::TryMakeValidMatrix(kQuarterTurn, NUQFLP_InMeters, valid), S_OK);
   EXPECT_THAT(valid.Coeffs(NUQFLP_InMillimeters, NUQFLP_ColumnMajorOrder),
               ElementsAre(0, 1, 0, -1, 0, 0, 0, 0, 1, 10000, 20000, 30000));
 }

@@ -115,7 +115,7 @@ TEST_F(Attaching, NamesAfterTheLogicalNameOrTheIdentifiersWithoutTheMajorRevisio
 TEST_F(Attaching, LetsTheCustomersRuleNameOrRefuse) {
   HRESULT verdict = S_OK;
   NUQBusinessRules::Current().initializeAttributes = [&](const auto& request) {
-    request.proxy.SetValue(NUQAttr::kExternalId, TextParameter("", "Ruled"));
+    EXPECT_EQ(request.proxy.SetValue(NUQAttr::kExternalId, TextParameter("", "Ruled")), S_OK);
     return verdict;
   };
   Rep::Attach(product, shape);
@@ -132,7 +132,7 @@ TEST_F(Attaching, GivesATechnologicalRepresentationOneInstance) {
   EXPECT_EQ(Rep::TryAttach(Reference("Other"), data), E_FAIL);
 
   ASSERT_EQ(instances->RemoveRepInstance(instance.Get()), S_OK);
-  NUQPLMLifeCycle::MarkSaved(data.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::MarkSaved(data.Get()), S_OK);
   EXPECT_EQ(Rep::TryAttach(product, data), E_FAIL);
   EXPECT_THAT(Rep::InstancesOf(data), IsEmpty());
 }
@@ -140,7 +140,7 @@ TEST_F(Attaching, GivesATechnologicalRepresentationOneInstance) {
 TEST_F(Attaching, CountsARepresentationAsSavedUnlessItsStatusSaysOtherwise) {
   const Object fresh = Rep::Shape("Fresh");
   const Object saved = Rep::Shape("Saved");
-  NUQPLMLifeCycle::MarkSaved(saved.Get());
+  ASSERT_EQ(NUQPLMLifeCycle::MarkSaved(saved.Get()), S_OK);
   const Object deleted = Rep::Shape("Deleted");
   ASSERT_EQ(TryDelete(deleted), S_OK);
   const std::pair<Object, bool> cases[] = {
@@ -235,7 +235,7 @@ TEST_F(Attaching, SurvivesDeletedAndUnloadedObjects) {
   EXPECT_EQ(instances->RemoveRepInstance(removed.Get()), E_FAIL);
   EXPECT_EQ(TryReplace(removed, shape), E_FAIL);
 
-  NUQPLMLifeCycle::Unload(shape.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::Unload(shape.Get()), S_OK);
   EXPECT_EQ(Rep::TryAttach(product, shape), E_FAIL);
   NUQUnicodeString type;
   EXPECT_EQ(As<NUQIPrdRepInstance>(kept)->GetRepresentationType(type), E_FAIL);

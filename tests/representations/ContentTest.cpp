@@ -30,13 +30,15 @@ class Content : public RepresentationTest {
  protected:
   static Object HolderOf(const Object& feature) {
     NUQIPsiRepresentationReference_var holder;
-    Retrieval::RetrieveRepRefOfLinkableObj(feature, holder);
+    // A feature outside any representation has none, which the tests compare.
+    std::ignore = Retrieval::RetrieveRepRefOfLinkableObj(feature, holder);
     return holder;
   }
 
   static Object Container(const NUQIPsiRepRefApplicativeDataAccess_var& representation, std::string_view name) {
     Object container;
-    representation->RetrieveApplicativeContainer(name, CLSID_NUQBaseUnknown, container.Out());
+    // An absent container is null, which the tests compare.
+    std::ignore = representation->RetrieveApplicativeContainer(name, CLSID_NUQBaseUnknown, container.Out());
     return container;
   }
 
@@ -169,7 +171,7 @@ TEST_F(Content, SurvivesDuplicationAndTheLossOfTheOriginal) {
 }
 
 TEST_F(Content, ReportsTheUpdateStatusOfTheClientCore) {
-  As<NUQIPLMClientCoreRepReference>(shape)->SetUpdateStatus("MustBeRebuilt");
+  EXPECT_EQ(As<NUQIPLMClientCoreRepReference>(shape)->SetUpdateStatus("MustBeRebuilt"), S_OK);
   EXPECT_EQ(As<NUQIOmbMasterSDUpdateStatus>(shape)->GetUpdateStatus(), PLMRepresentationUpdateStatus::MustBeRebuilt);
 }
 

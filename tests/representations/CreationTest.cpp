@@ -266,7 +266,7 @@ TEST_F(OwnRepresentations, AreCopiedForANewVersionOfTheirProduct) {
   ASSERT_EQ(privates.Size(), 1);
   EXPECT_EQ(Rep::InstancesOf(privates[0]).Size(), 1);
 
-  NUQPLMLifeCycle::Unload(shared.Get());
+  EXPECT_EQ(NUQPLMLifeCycle::Unload(shared.Get()), S_OK);
   NUQEntitySR next;
   EXPECT_EQ(NUQPLMLifeCycle::CreateVersion(version.Get(), next), E_FAIL);
 }

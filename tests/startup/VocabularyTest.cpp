@@ -77,9 +77,10 @@ TEST(Vocabulary, IsTheSameWhenTheFunctionsLibraryIsLoadedFirst) {
   IN_OWN_PROCESS();
   VarnholtHost::DeclareResources();
   NUQIType_var positioned;
-  As<NUQITypeDictionaryInternal>(GetTypeDictionary())->CreateType({.name = "Positioned3DObject"}, positioned);
-  GetTypeDictionary()->CreatePackage("Standard", {});
-  GetTypeDictionary()->AddTypeForPackage(positioned, "Standard");
+  EXPECT_EQ(As<NUQITypeDictionaryInternal>(GetTypeDictionary())->CreateType({.name = "Positioned3DObject"}, positioned),
+            S_OK);
+  EXPECT_EQ(GetTypeDictionary()->CreatePackage("Standard", {}), S_OK);
+  EXPECT_EQ(GetTypeDictionary()->AddTypeForPackage(positioned, "Standard"), S_OK);
 
   EXPECT_EQ(NUQParmDictionary::LoadLibraryW("NUQPackagePrdFunctionsLibrary"), S_OK);
   ExpectTheWholeVocabulary();
@@ -101,9 +102,10 @@ TEST(Vocabulary, IsNotDeclaredAgainAfterAFailure) {
 TEST(Vocabulary, HasNoEventsWhenTheDefaultNameFunctionCannotBeAdded) {
   IN_OWN_PROCESS();
   VarnholtHost::DeclareResources();
-  GetTypeDictionary()->CreatePackage("PRODUCT_FunctionsInternal", {});
-  GetTypeDictionary()->AddSignatureForPackage(NUQParmDictionary::CreateEventW("GetDefaultName"),
-                                              "PRODUCT_FunctionsInternal");
+  EXPECT_EQ(GetTypeDictionary()->CreatePackage("PRODUCT_FunctionsInternal", {}), S_OK);
+  EXPECT_EQ(GetTypeDictionary()->AddSignatureForPackage(NUQParmDictionary::CreateEventW("GetDefaultName"),
+                                                        "PRODUCT_FunctionsInternal"),
+            S_OK);
 
   EXPECT_EQ(NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts(), S_OK);
   EXPECT_EQ(SignaturesOf("PRODUCT_Functions").size(), 5U);

@@ -109,7 +109,8 @@ TEST_F(Instantiation, FindsACycleWhicheverSideIsTheLargerOne) {
 TEST_F(Instantiation, AListenerMayRemoveTheInstanceThatItHearsOf) {
   const auto subscription =
       As<NUQIInstance>(frame)->AddInstanceListener([&](const NUQIHyxSignature& event, const Objects& arguments) {
-        if (event.Name() == "Insert") TryRemove(frame, arguments.First());
+        // The listener tries; the test looks at the instances.
+        if (event.Name() == "Insert") std::ignore = TryRemove(frame, arguments.First());
       });
   Objects instances;
 

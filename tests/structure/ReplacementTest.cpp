@@ -87,8 +87,9 @@ TEST_F(Replacement, IsDeclaredOnceWhenItSucceedsAndAnOutputIsAskedFor) {
 
 TEST_F(Replacement, SurvivesOneListForBothAndAListenerThatRemovesALaterInstance) {
   NUQListPtrNUQIPLMNavInstance instances{AsNavInstance(inFrame), AsNavInstance(inDoor)};
+  // The listener tries; the test looks at the replacement.
   const auto subscription = As<NUQIInstance>(screw)->AddInstanceListener(
-      [&](const NUQIHyxSignature&, const Objects&) { TryRemove(door, inDoor); });
+      [&](const NUQIHyxSignature&, const Objects&) { std::ignore = TryRemove(door, inDoor); });
 
   EXPECT_EQ(As<PLMIReplaceReference>(frame)->ReplaceReference(instances, AsNavReference(screw).Get(), instances),
             E_FAIL);

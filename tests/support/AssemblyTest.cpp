@@ -31,7 +31,8 @@ class RefusalMatcher : public testing::MatcherInterface<HRESULT> {
     *listener << "with the current error " << (error ? error->GetMsgId() : "none")
               << (error && !hasMessage ? ", which has no message" : "");
     // A mismatch is looked at a second time, to be explained.
-    NUQError::GetReturn(NUQReturnKind::Failure, error);
+    // Records the mismatch as the current error; its code is E_FAIL.
+    std::ignore = NUQError::GetReturn(NUQReturnKind::Failure, error);
     return false;
   }
 

@@ -49,7 +49,8 @@ inline Object Paste(const Object& target, const Object& record, const Objects& c
 template <class Error = NUQInputError>
 std::string RefusalOf(const Object& target, const Object& record) {
   try {
-    TryPaste(target, record);
+    // Only the refusal that it throws is looked at.
+    std::ignore = TryPaste(target, record);
   } catch (const Error& error) {
     EXPECT_THAT(E_FAIL, IsRefusedWith(error.GetMsgId()));
     std::string text = error.GetMsgId();

@@ -12,9 +12,10 @@ Parts PartsOf(const NUQIPLOInfo_var& description) {
   Path path;
   NUQILinkableObject_var repInstance;
   NUQILinkableObject_var target;
-  description->GetPathOfFirstInstances(path);
-  description->GetRepInstance(repInstance);
-  description->GetTargetObject(target);
+  // A part that is missing is empty, which the tests compare.
+  std::ignore = description->GetPathOfFirstInstances(path);
+  std::ignore = description->GetRepInstance(repInstance);
+  std::ignore = description->GetTargetObject(target);
   return {path, repInstance, target};
 }
 
@@ -38,21 +39,23 @@ Object LinkableTest::Plo(const Path& path, const Object& repInstance, const Obje
 
 Object LinkableTest::Occurrence(const Path& path) {
   NUQIPrdObject_var occurrence;
-  Mediator(Describe(path))->GetOccurrence(occurrence);
+  // A path without an occurrence gives null, which the tests compare.
+  std::ignore = Mediator(Describe(path))->GetOccurrence(occurrence);
   return occurrence;
 }
 
 Object LinkableTest::Under(const Object& occurrence, const Objects& path) {
   NUQIOccurrenceServices_var services;
-  NUQGetOccurrenceServices(services);
+  EXPECT_EQ(NUQGetOccurrenceServices(services), S_OK);
   Object found;
-  services->GetOccurrence(As<NUQIPLMNavOccurrence>(occurrence).Get(), path, found);
+  // A path without an occurrence gives null, which the tests compare.
+  std::ignore = services->GetOccurrence(As<NUQIPLMNavOccurrence>(occurrence).Get(), path, found);
   return found;
 }
 
 Object LinkableTest::NewRootOccurrence(const Object& reference, const Object& context) {
   NUQIPLMNavOccurrence_var root;
-  NUQRootOccurrenceMgr::CreateAndUnfold(As<NUQIPLMNavReference>(reference).Get(), root, context.Get());
+  EXPECT_EQ(NUQRootOccurrenceMgr::CreateAndUnfold(As<NUQIPLMNavReference>(reference).Get(), root, context.Get()), S_OK);
   return root;
 }
 

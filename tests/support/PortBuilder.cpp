@@ -18,17 +18,18 @@ NUQIPLMPort_var Port::Publish(const Object& owner, std::string_view name, const 
 
 NUQIPLMPort_var Port::Find(const Object& owner, std::string_view name) {
   NUQIPLMPort_var port;
-  As<NUQIPLMPorts>(owner)->FindPort(name, port);
+  // An absent port is null, which the tests compare.
+  std::ignore = As<NUQIPLMPorts>(owner)->FindPort(name, port);
   return port;
 }
 
 std::vector<std::string> Port::Names(const Object& owner) {
   NUQIPrdIterator_var ports;
-  As<NUQIPLMPorts>(owner)->GetPortIterator(ports.Out());
+  EXPECT_EQ(As<NUQIPLMPorts>(owner)->GetPortIterator(ports.Out()), S_OK);
   std::vector<std::string> names;
   for (const Object& port : ports->TakeRest()) {
     NUQUnicodeString name;
-    As<NUQIPLMPort>(port)->GetName(name);
+    EXPECT_EQ(As<NUQIPLMPort>(port)->GetName(name), S_OK);
     names.push_back(name.Utf8());
   }
   return names;
@@ -36,6 +37,7 @@ std::vector<std::string> Port::Names(const Object& owner) {
 
 NUQIPLOInfo_var Port::Pointed(const NUQIPLMPort_var& port) {
   NUQIPLOInfo_var description;
-  port->GetPointedObjectAsPLO(description);
+  // A port that points at nothing has no description.
+  std::ignore = port->GetPointedObjectAsPLO(description);
   return description;
 }

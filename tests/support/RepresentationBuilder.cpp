@@ -24,7 +24,7 @@ HRESULT AddInstance(const Object& product, const Object& representation, std::st
 Object Rep::Shape(std::string_view name, std::string_view stream, std::string_view typeName) {
   const NUQPLMType* type = NUQPLMType::Find(typeName);
   Object shape = Made(type ? NUQEntityStore::Current().Create(*type) : nullptr);
-  NUQEntity::Of(shape.Get()).Write(NUQAttr::kExternalId, name);
+  EXPECT_EQ(NUQEntity::Of(shape.Get()).Write(NUQAttr::kExternalId, name), S_OK);
   if (!stream.empty()) Content(shape).CreateMainStream(stream);
   return shape;
 }
@@ -36,22 +36,25 @@ HRESULT Rep::TryAttach(const Object& product, const Object& representation, std:
 
 Object Rep::Attach(const Object& product, const Object& representation, std::string_view name) {
   Object instance;
-  AddInstance(product, representation, name, instance);
+  EXPECT_EQ(AddInstance(product, representation, name, instance), S_OK);
   return Made(instance);
 }
 
 Object Rep::OwnShape(const Object& product, std::string_view name) {
   PLMIRepReference_var shape;
-  As<NUQIPrdRepresentations>(product)->AddRepWithAuthoringFromType(
-      NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::k3DShape),
-      {NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(NUQAttr::kExternalId, name)}, "NUQPart",
-      /*setUsage=*/true, /*setNature=*/true, shape);
+  EXPECT_EQ(As<NUQIPrdRepresentations>(product)->AddRepWithAuthoringFromType(
+                NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::k3DShape),
+                {NUQHyxGlobalFunctions::GetVolatileFactory()->CreateString(NUQAttr::kExternalId, name)}, "NUQPart",
+                /*setUsage=*/true, /*setNature=*/true, shape),
+            S_OK);
   return Made(shape);
 }
 
 Object Rep::Private(const Object& product) {
   NUQIPsiPrivateRepresentation_var representation;
-  As<NUQIPLMPrivateRepresentations>(product)->CreatePrivateRepresentation({}, "NUQPart", representation.Out());
+  EXPECT_EQ(
+      As<NUQIPLMPrivateRepresentations>(product)->CreatePrivateRepresentation({}, "NUQPart", representation.Out()),
+      S_OK);
   return Made(representation);
 }
 
@@ -69,6 +72,6 @@ Objects Rep::Shown(const Object& product) { return As<NUQIPLMRepInstances>(produ
 
 Objects Rep::InstancesOf(const Object& representation) {
   Objects instances;
-  As<NUQIPsiRepresentationReference>(representation)->ListInstances(instances);
+  EXPECT_EQ(As<NUQIPsiRepresentationReference>(representation)->ListInstances(instances), S_OK);
   return instances;
 }

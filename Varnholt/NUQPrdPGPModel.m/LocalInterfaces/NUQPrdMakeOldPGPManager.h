@@ -10,7 +10,8 @@ template <class Create, class Holder>
 NUQIPrdOldPGPManager_var NUQPrdMakeOldPGPManager(Create create, const Holder& holder) {
   NUQIPrdOldPGPManager_var manager;
   if (const auto factory = NUQInstantiateComponent<NUQIPrdOldPGPManagerFactory>(kOldPGPManagerFactoryName)) {
-    (*factory.*create)(manager.Out(), holder);
+    // A factory that fails leaves the manager null, which the caller tests.
+    std::ignore = (*factory.*create)(manager.Out(), holder);
   } else {
     NUQFatalErrorSimple("spOldPGPMgrFactory");
   }

@@ -14,7 +14,9 @@ class NUQEPLMRepositionedFreezeOnWEQInst final : public NUQIPLMRepositionedFreez
     if (IsFrozen()) return S_OK;
 
     NUQBaseUnknown_var extension;
-    NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(GetImpl(), NUQPrdPGPConstants::EXT_FROZEN_PMR, extension);
+    // Without the extension there are no attributes, which the next line tests.
+    std::ignore = NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(
+        GetImpl(), NUQPrdPGPConstants::EXT_FROZEN_PMR, extension);
     const NUQIPsiModelAttributes_var attributes = extension;
     return attributes && SUCCEEDED(attributes->SetBooleanSva(NUQPrdPGPConstants::ATTR_FROZEN_PMR, true)) ? S_OK
                                                                                                          : E_FAIL;
@@ -27,7 +29,9 @@ class NUQEPLMRepositionedFreezeOnWEQInst final : public NUQIPLMRepositionedFreez
 
   bool IsFrozen() const override {
     NUQBaseUnknown_var extension;
-    NUQPLMBaseExtensionsServices::GetExtensionByName(GetImpl(), NUQPrdPGPConstants::EXT_FROZEN_PMR, extension);
+    // An instance without the extension is not frozen.
+    std::ignore =
+        NUQPLMBaseExtensionsServices::GetExtensionByName(GetImpl(), NUQPrdPGPConstants::EXT_FROZEN_PMR, extension);
     const NUQIPsiModelAttributes_var attributes = extension;
     bool isFrozen = false;
     return attributes && SUCCEEDED(attributes->GetBooleanSva(NUQPrdPGPConstants::ATTR_FROZEN_PMR, isFrozen)) &&

@@ -55,7 +55,8 @@ bool Is3DPart(const NUQBaseUnknown_var& reference) {
 
 NUQListValNUQUnicodeString CADOriginsOf(const NUQBaseUnknown* reference) {
   NUQBaseUnknown_var extension;
-  NUQPLMBaseExtensionsServices::GetExtensionByName(reference, NUQTypeName::kXCADExtension, extension);
+  // A reference without the extension has no CAD origins.
+  std::ignore = NUQPLMBaseExtensionsServices::GetExtensionByName(reference, NUQTypeName::kXCADExtension, extension);
   const NUQIInstanceDelegation_var attributes = extension;
   const NUQIValue_var value = attributes ? attributes->GetValue(NUQAttr::kCADOrigin) : nullptr;
   if (!value || !value->AsList()) return {};

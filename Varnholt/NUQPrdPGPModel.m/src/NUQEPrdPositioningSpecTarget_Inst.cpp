@@ -25,7 +25,8 @@ class NUQEPrdPositioningSpecTarget_Inst final : public NUQIPrdPositioningSpecTar
     bool isShellTarget = false;
     NUQ_RETURN_IF_FAILED(
         CheckIntegrityRulesBeforeAddPositioningSpec(Instance(this), path.First(), isLogicalNode, isShellTarget));
-    if (!isLogicalNode) NUQPLMBasicStructureServices::SetIsFixedInstanceAttributeOnInstance(this, true);
+    // The specification stands even if the instance cannot be marked fixed.
+    if (!isLogicalNode) std::ignore = NUQPLMBasicStructureServices::SetIsFixedInstanceAttributeOnInstance(this, true);
 
     const PLMLinkFacade spec = NUQPrdSRServices::CreateSR(this, path, NUQPrdPositioningSpecConstants::SR_POSSPEC_PATH);
     if (!spec) return E_UNEXPECTED;
@@ -52,7 +53,8 @@ class NUQEPrdPositioningSpecTarget_Inst final : public NUQIPrdPositioningSpecTar
 
     // The last specification frees the instance, whoever fixed it.
     if (!IsReferenceExtPos(GetReferenceOfInstance(Instance(this))) && !HasPositioningSpec()) {
-      NUQPLMBasicStructureServices::SetIsFixedInstanceAttributeOnInstance(this, false);
+      // The specification is gone even if the instance cannot be freed.
+      std::ignore = NUQPLMBasicStructureServices::SetIsFixedInstanceAttributeOnInstance(this, false);
     }
     return S_OK;
   }
@@ -68,9 +70,10 @@ class NUQEPrdPositioningSpecTarget_Inst final : public NUQIPrdPositioningSpecTar
   }
 
   void Announce(const NUQPLMID_Simple& target, State before, State after) const {
-    NUQPLMPrivateEventServices::LogProductMessageEvent(GetImpl(),
-                                                       NUQMake<NUQPrdPositioningSpecEvent>(before, target).Get(),
-                                                       NUQMake<NUQPrdPositioningSpecEvent>(after, target).Get());
+    // The announcement is a notice; the change is made.
+    std::ignore = NUQPLMPrivateEventServices::LogProductMessageEvent(
+        GetImpl(), NUQMake<NUQPrdPositioningSpecEvent>(before, target).Get(),
+        NUQMake<NUQPrdPositioningSpecEvent>(after, target).Get());
   }
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdPositioningSpecTarget_Inst, ClassKind::Stateless, "PCCMemWEQInstance");

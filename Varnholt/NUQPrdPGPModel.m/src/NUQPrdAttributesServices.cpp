@@ -38,7 +38,7 @@ HRESULT RemovePGPSR(const PLMLinkFacade& relation) {
   NUQOmxList<NUQBaseUnknown> pointed;
   if (const HRESULT result = relation.GetTargetComponents(pointed); FAILED(result)) {
     NUQOmx::LogError(NUQSeverity::DamagedData, "PRD_RemoveAllPGPSRs_BadSR1",
-                     "GetTargetComponents returned" + std::to_string(result));
+                     "GetTargetComponents returned" + std::to_string(static_cast<std::int32_t>(result)));
   }
   NUQ_RETURN_IF_FAILED(relation.Break());
   if (pointed.IsEmpty()) return S_OK;

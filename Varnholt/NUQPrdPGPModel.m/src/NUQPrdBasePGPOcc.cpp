@@ -35,7 +35,8 @@ HRESULT NUQPrdBasePGPOcc::PersistPGP(PGPPropertySet properties, const NUQVisProp
   if (!relation) return E_FAIL;
 
   // A write that stores nothing must not leave a bare relation, which would be listed as an override.
-  const NUQScopeGuard breakIfBare([&] { NUQPrdPGP::RemovePGPFromSR({}, relation); });
+  // The write's own code is the answer; the tidying up has none to give.
+  const NUQScopeGuard breakIfBare([&] { std::ignore = NUQPrdPGP::RemovePGPFromSR({}, relation); });
   return NUQPrdPGP::PersistPGPOnSR_unchecked(properties, values, relation);
 }
 
@@ -46,8 +47,9 @@ HRESULT NUQPrdBasePGPOcc::RemovePGP(PGPPropertySet properties) {
 }
 
 void NUQPrdBasePGPOcc::Touch() {
-  NUQPLMCommonPrivateEventServices(kProductEventChannel)
-      .LogPLMEvent(path_.Last().Get(), NUQPLMModelerEventActionType::ModifyGraphicProperties);
+  // The announcement is a notice; the change is made.
+  std::ignore = NUQPLMCommonPrivateEventServices(kProductEventChannel)
+                    .LogPLMEvent(path_.Last().Get(), NUQPLMModelerEventActionType::ModifyGraphicProperties);
 }
 
 HRESULT NUQPrdBasePGPOcc::FindRelation(std::unique_ptr<PLMLinkFacade>& relation) const {

@@ -44,6 +44,8 @@ HRESULT NUQPrdBasePGPSingleTarget::RemovePGP(PGPPropertySet properties) {
 }
 
 void NUQPrdBasePGPSingleTarget::Touch() {
-  NUQPLMCommonPrivateEventServices(kProductEventChannel)
-      .LogPLMEvent(entity_->GetLiveComponent().Get(), NUQPLMModelerEventActionType::ModifyGraphicProperties);
+  // The announcement is a notice; the change is made.
+  std::ignore =
+      NUQPLMCommonPrivateEventServices(kProductEventChannel)
+          .LogPLMEvent(entity_->GetLiveComponent().Get(), NUQPLMModelerEventActionType::ModifyGraphicProperties);
 }

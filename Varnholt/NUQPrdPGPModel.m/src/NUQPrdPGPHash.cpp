@@ -11,7 +11,8 @@ std::string LegacyTextOf(NUQVisPropertyType property, const NUQVisPropertiesValu
   switch (property) {
     case Color: {
       NUQVisColor color;
-      values.GetColor(color);
+      // The caller asks for the colour only when the values hold one.
+      std::ignore = values.GetColor(color);
       return std::to_string(color.red) + std::to_string(color.green) + std::to_string(color.blue);
     }
     case Inheritance:

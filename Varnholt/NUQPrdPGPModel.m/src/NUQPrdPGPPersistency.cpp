@@ -26,7 +26,8 @@ NUQOmxAny Encode(Property property, const NUQVisPropertiesValues& values) {
   switch (property) {
     case Property::Color: {
       NUQVisColor color;
-      values.GetColor(color);
+      // The caller asks for the colour only when the values hold one.
+      std::ignore = values.GetColor(color);
       return NUQOmxAny::CreateList({color.red, color.green, color.blue});
     }
     case Property::Show:

@@ -89,7 +89,8 @@ HRESULT NUQPrdPMRTargetBaseImpl::SetPosition(const NUQFLPValidTransfoMatrix& pos
   if (!relation) return E_FAIL;
   const HRESULT result = NUQPrdAttributesServices::WritePMRMatrix(PLMLinkFacade(relation), position);
   // A relation without a matrix would fail every later read of the occurrence.
-  if (FAILED(result) && isNew) relation.Break();
+  // The write's failure is the answer; breaking the relation only tidies up.
+  if (FAILED(result) && isNew) std::ignore = relation.Break();
   return result;
 }
 
@@ -217,7 +218,8 @@ HRESULT NUQPrdPMRTargetBaseImpl::TryFindPMRSROnFatherRef(std::unique_ptr<PLMLink
 
 PLMLinkFacade NUQPrdPMRTargetBaseImpl::GetOrCreatePMRSROnFirstInst(bool& isNew) {
   if (HasLegacyMarker(_POFI.First(), NUQAttr::kHasInstanciationValue)) {
-    NUQPrdRefuse(kCoveredByLegacyModel);
+    // Records the refusal as the current error; the empty relation tells the caller.
+    std::ignore = NUQPrdRefuse(kCoveredByLegacyModel);
     return {};
   }
   std::unique_ptr<PLMLinkFacade> found;
@@ -234,7 +236,8 @@ PLMLinkFacade NUQPrdPMRTargetBaseImpl::GetOrCreatePMRSROnFatherRef() {
     return {};
   }
   if (HasLegacyMarker(father, NUQAttr::kHasInstanciationDefinition)) {
-    NUQPrdRefuse(kCoveredByLegacyModel);
+    // Records the refusal as the current error; the empty relation tells the caller.
+    std::ignore = NUQPrdRefuse(kCoveredByLegacyModel);
     return {};
   }
   std::unique_ptr<PLMLinkFacade> found;
@@ -243,7 +246,8 @@ PLMLinkFacade NUQPrdPMRTargetBaseImpl::GetOrCreatePMRSROnFatherRef() {
 
   PLMLinkFacade relation = NUQPrdSRServices::CreateSR(father.Get(), _POFI, NUQPrdPGPConstants::SR_ON_REF_PMR_PATH);
   if (relation && SUCCEEDED(AnnounceChange())) return relation;
-  relation.Break();
+  // The relation just made goes again; the empty answer tells the caller.
+  std::ignore = relation.Break();
   return {};
 }
 

@@ -44,9 +44,9 @@ NUQListValNUQBaseUnknown_var FindPointingInstances(const Reference& target, NUQO
 bool IsUnused(const Reference& shell) {
   if (!ChildInstancesOf(shell).IsEmpty() || !InstancesOf(shell).IsEmpty()) return false;
   if (!GetReferencesRelatedToPositioningArch(shell).IsEmpty()) return false;
+  // Owners that cannot be listed may exist: the shell is kept.
   Instances owners;
-  GetPositioningSpecOwners(shell, owners);
-  return owners.IsEmpty();
+  return SUCCEEDED(GetPositioningSpecOwners(shell, owners)) && owners.IsEmpty();
 }
 
 HRESULT CheckChildFitsLogicalNode(const Reference& child, const Reference& parent) {
@@ -98,7 +98,7 @@ HRESULT CheckIntegrityRulesBeforeAdd(const Reference& parent, const Reference& c
 
 HRESULT CheckIntegrityRulesAfterAdd(const Reference& parent, const Instance& instance) {
   // The instance stays, whether or not it can be positioned.
-  if (IsReferenceExtPos(parent)) AddPositioningSpecSRForLogicalNode(instance);
+  if (IsReferenceExtPos(parent)) std::ignore = AddPositioningSpecSRForLogicalNode(instance);
   return S_OK;
 }
 
@@ -212,7 +212,7 @@ HRESULT CheckIntegrityRulesForAxisSystemReferenceAdd(const Reference& child, con
 
   // Whatever is positioned on the child must find the new parent as good a target.
   Instances owners;
-  GetPositioningSpecOwners(child, owners);
+  NUQ_RETURN_IF_FAILED(GetPositioningSpecOwners(child, owners));
   for (const Reference& node : DistinctFathers(owners)) {
     NUQ_RETURN_IF_FAILED(
         CheckIntegrityRulesForPosSpecTargetAsChildOfPosArchTarget(parent, GetPositioningArchTarget(node)));

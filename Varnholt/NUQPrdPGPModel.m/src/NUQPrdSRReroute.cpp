@@ -28,7 +28,8 @@ class Counterparts {
       if (Component reference = component->GetTo()) next.push_back(std::move(reference));
 
       NUQOmxList<NUQIPC2Component> children;
-      component->HasAggregatedComponents(children);
+      // A component that lists nothing has no versions below it.
+      std::ignore = component->HasAggregatedComponents(children);
       for (const Component& child : children) {
         childrenOf_[component].try_emplace(FamilyOf(child), child);
         instances.insert(child);

@@ -96,7 +96,7 @@ HRESULT WithdrawRepositionability(const PLMLinkFacade& relation) {
   Path occurrence;
   if (const HRESULT result = relation.GetTargetComponents(occurrence); FAILED(result)) {
     NUQOmx::LogError(NUQSeverity::DamagedData, "PRD_RemoveAllPMRSRsOnRef_BadSR1",
-                     "GetTargetComponents returned" + std::to_string(result));
+                     "GetTargetComponents returned" + std::to_string(static_cast<std::int32_t>(result)));
     return relation.Break();
   }
   NUQ_RETURN_IF_FAILED(relation.Break());

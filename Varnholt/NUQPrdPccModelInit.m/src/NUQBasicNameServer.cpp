@@ -20,7 +20,8 @@ NUQIPLMIdentifierSet_var NUQBasicNameServer::FindLiveHolder(const NUQUnicodeStri
     if (!holder->IsNull()) return holder;
 
     if (holder->Identifier() == name) {
-      RemoveObject(holder.Get());
+      // The holder is gone either way.
+      std::ignore = RemoveObject(holder.Get());
     } else {
       holders_.erase(entry);
     }

@@ -31,14 +31,17 @@ HRESULT CheckBeforeClone(const NUQIPLMNavInstance_var& instance) {
 /// again.
 void TellNameServer(const NUQIPLMIdentifierSet_var& clone) {
   if (!NUQPrdIsTestEnvironment()) return;
-  if (const NUQICollectionAlias_var alias = FatherOf(NUQIPLMNavInstance_var(clone))) alias->AddAlias(clone.Get());
+  // The alias list only speeds up naming; a clone that is missing from it is still named.
+  if (const NUQICollectionAlias_var alias = FatherOf(NUQIPLMNavInstance_var(clone)))
+    std::ignore = alias->AddAlias(clone.Get());
 }
 
 HRESULT ResetClones(const NUQICfgFilterable_var& filterable, const Components& clones) {
   const PLMIFreeze3DPositionedObject_var freeze = filterable;
   bool isFrozen = false;
   if (freeze && SUCCEEDED(freeze->Is3DPositionedObjectFrozen(isFrozen)) && isFrozen) {
-    freeze->UnFreeze3DPositionedObject();
+    // A clone that stays frozen is still reset.
+    std::ignore = freeze->UnFreeze3DPositionedObject();
   }
 
   NUQListValNUQBaseUnknown_var instances;

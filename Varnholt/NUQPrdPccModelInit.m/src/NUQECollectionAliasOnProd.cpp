@@ -57,7 +57,7 @@ NUQIPrdNameServer& NUQECollectionAliasOnProd::Server() {
   if (!server_) {
     server_ = NUQMake<NUQBasicNameServer>();
     // Children may share a name; that is no reason to refuse the next one.
-    server_->Initialize(ListChildren());
+    std::ignore = server_->Initialize(ListChildren());
   }
   return *server_;
 }

@@ -42,7 +42,9 @@ HRESULT FillShell(const Reference& shell, const NUQIPLMProducts_var& wrapped) {
     const auto inProgress = RaiseForScope(*flag);
     result = children->AddProduct(wrapped.Get(), instance.Out(), NUQIPrdObject::ClassId());
   }
-  if (SUCCEEDED(result)) NUQPLMBasicStructureServices::SetIsFixedInstanceAttributeOnInstance(instance, true);
+  // The shell is filled even if its instance cannot be marked fixed.
+  if (SUCCEEDED(result))
+    std::ignore = NUQPLMBasicStructureServices::SetIsFixedInstanceAttributeOnInstance(instance, true);
   return result;
 }
 

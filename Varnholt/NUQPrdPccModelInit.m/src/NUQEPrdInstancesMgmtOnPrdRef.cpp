@@ -61,7 +61,8 @@ HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
 /// Null when the event is not declared.
 NUQIHyxSignature_var FindEvent(std::string_view name) {
   NUQIHyxSignature_var event;
-  Events::GetKnowledgeEvent(name, event.Out());
+  // An unknown event leaves the handle null, which the callers test.
+  std::ignore = Events::GetKnowledgeEvent(name, event.Out());
   return event;
 }
 
@@ -138,10 +139,11 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
 
   // The instance exists by now, so a value that is refused does not fail the creation.
   if (!publicAttributes.IsEmpty()) {
-    PLMModelerPropertiesServices::ValuatePublicAttributesViaNUQIInstance(entity, publicAttributes);
+    std::ignore = PLMModelerPropertiesServices::ValuatePublicAttributesViaNUQIInstance(entity, publicAttributes);
   }
   if (!controlledAttributes.IsEmpty()) {
-    NUQPsiAuthorizedControlledAttributesServices::ValuateControlledList(entity.Get(), controlledAttributes);
+    std::ignore =
+        NUQPsiAuthorizedControlledAttributesServices::ValuateControlledList(entity.Get(), controlledAttributes);
   }
   return S_OK;
 }
@@ -167,8 +169,9 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
                                                              const NUQListValNUQBaseUnknown_var& removed) {
   constexpr auto kInstances = NUQPLMModelerEventEntityType::Instance;
-  Events::LogProductEvent(GetImpl(), inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
-  Events::LogProductEvent(GetImpl(), removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
+  // The announcements are notices; the change is made.
+  std::ignore = Events::LogProductEvent(GetImpl(), inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
+  std::ignore = Events::LogProductEvent(GetImpl(), removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
 
   if (!inserted.IsEmpty()) RaiseInsertEvents(inserted);
   if (!removed.IsEmpty()) RaiseRemoveEvents(removed);
@@ -200,9 +203,10 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnkn
   if (!instance) return E_INVALIDARG;
 
   const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(instance);
-  Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::GraphicProperties);
+  // The instance goes whether or not its overrides could be withdrawn.
+  std::ignore = Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::GraphicProperties);
   if (dropRepositioning) {
-    Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::Positions);
+    std::ignore = Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::Positions);
   }
   return S_OK;
 }
@@ -216,7 +220,8 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQIPrdInstance_
     NUQFatalErrorSimple("!!spRepositionableDefinition");
     return false;
   }
-  Structure::UnsetRepositionableImpactedObjects(definition, instance.Get());
+  // The instance goes whether or not what it repositioned could be told.
+  std::ignore = Structure::UnsetRepositionableImpactedObjects(definition, instance.Get());
   return true;
 }
 

@@ -10,7 +10,8 @@ class NUQEPrdObjectToContainer final : public NUQIObjectToContainer {
   NUQBaseUnknown_var GetContainer() const override {
     NUQBaseUnknown_var container;
     if (const NUQIPLMClientCoreServicesFactory_var factory = NUQPCCGetServicesFactory()) {
-      factory->GetContainerForFormats(NUQEntitySR(this).Get(), {NUQString(PLMCompFormatId)}, container);
+      // No container leaves the handle null, which is the answer.
+      std::ignore = factory->GetContainerForFormats(NUQEntitySR(this).Get(), {NUQString(PLMCompFormatId)}, container);
     }
     return container;
   }

@@ -42,10 +42,12 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
 
     const NUQIPrdObject_var father = FatherOfInstance(instance);
     if (const NUQIPrdInstancesMgmt_var management = father) {
-      management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
-      management->NotifyInstancesChanged({}, {instance});
+      // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
+      std::ignore =
+          management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
+      std::ignore = management->NotifyInstancesChanged({}, {instance});
     }
-    if (const NUQIPLMInstanceNameManager_var names = father) names->RemovePLMInstance(this);
+    if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(this);
     return S_OK;
   }
 };

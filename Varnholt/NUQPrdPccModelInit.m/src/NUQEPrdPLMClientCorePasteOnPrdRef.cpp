@@ -49,13 +49,15 @@ struct Initialization {
 
   void AddExtensions() const {
     if (const NUQIPLMClientCoreExtendable_var extendable = instance) {
-      PLMModelerPropertiesServices::ValuateCustomerExtensionViaNUQIPLMClientCoreExtendable(extendable, extensionTypes);
+      // A pasted instance keeps what it can; a value that is refused does not undo the paste.
+      std::ignore = PLMModelerPropertiesServices::ValuateCustomerExtensionViaNUQIPLMClientCoreExtendable(
+          extendable, extensionTypes);
     }
   }
 
   void ApplyToInstance() const {
     AddExtensions();
-    PLMModelerPropertiesServices::ValuatePublicAttributesViaNUQIInstance(instance, parameters);
+    std::ignore = PLMModelerPropertiesServices::ValuatePublicAttributesViaNUQIInstance(instance, parameters);
   }
 
   /// Here a value that is refused does not keep the following ones from being written.
@@ -63,7 +65,7 @@ struct Initialization {
     AddExtensions();
     const NUQIInstance_var view = instance;
     for (const NUQIHyxParm_var& parameter : parameters) {
-      if (view && parameter) view->SetValue(parameter->Name(), parameter->Value());
+      if (view && parameter) std::ignore = view->SetValue(parameter->Name(), parameter->Value());
     }
   }
 
@@ -153,7 +155,8 @@ HRESULT PasteModeInstance(const Object& target, const Atom& atom, Object& instan
   NUQ_RETURN_IF_FAILED(rule.result);
   if (rule.result == S_OK) rule.ApplyToInstance();
   if (rule.result == S_FALSE || !rule.GivesName()) {
-    Structure::SetInstanceNameFromNameServer(target, reference, instance);
+    // An instance that cannot be named keeps the name it was pasted with.
+    std::ignore = Structure::SetInstanceNameFromNameServer(target, reference, instance);
   }
   return management->NotifyInstancesChanged({instance}, {});
 }
@@ -167,7 +170,8 @@ HRESULT KeepAppearance(const Object& instance, const NUQIPLMClientCorePath& copi
 
   // It was unfrozen to be moved.
   if (Positioning::IsReferenceExtPos(ReferenceOf(instance)) || Positioning::HasPositioningSpec(navigation)) {
-    Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
+    // The instance keeps its position even if it cannot be marked fixed again.
+    std::ignore = Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
   }
   return result;
 }
@@ -177,14 +181,17 @@ HRESULT PasteModeInsert(const Object& target, const Atom& atom, Object& instance
   if (!instance) return E_FAIL;
 
   NUQIHyxSignature_var insert;
-  NUQPLMPrivateEventServices::GetKnowledgeEvent(NUQPrdKnowledgeEvent::kInsert, insert.Out());
+  // An unknown event leaves the handle null, and sending a null event does nothing.
+  std::ignore = NUQPLMPrivateEventServices::GetKnowledgeEvent(NUQPrdKnowledgeEvent::kInsert, insert.Out());
   NUQPLMPrivateEventServices::SendKnowledgeEvent(target, instance, insert);
 
   const Object reference = atom.GetCopiedReference();
   if (!reference) return S_OK;
   const Initialization rule(target, reference, Operation::Cloning, Detail::Clone, instance);
   if (rule.result == S_OK) rule.ApplyToInstance();
-  if (rule.result != S_OK || !rule.GivesName()) Structure::SetInstanceNameFromNameServer(target, reference, instance);
+  // An instance that cannot be named keeps the name it was pasted with.
+  if (rule.result != S_OK || !rule.GivesName())
+    std::ignore = Structure::SetInstanceNameFromNameServer(target, reference, instance);
   NUQ_RETURN_IF_FAILED(rule.result);
 
   const NUQIPLMClientCorePath_var copied = path ? atom.GetCopiedPath() : nullptr;
@@ -240,8 +247,9 @@ HRESULT PostPasteInstance(const Object& target, const Object& object, Kind kind,
   pasted.Append(object);
 
   if (Positioning::IsReferenceExtPos(AsNavReference(target)) && Positioning::IsReferenceExtPos(ReferenceOf(object))) {
-    Structure::SetIsFixedInstanceAttributeOnInstance(object, true);
-    Positioning::CheckIntegrityRulesAfterAdd(AsNavReference(target), AsNavInstance(object));
+    // The pasted instance stays, whether or not it can be fixed and positioned.
+    std::ignore = Structure::SetIsFixedInstanceAttributeOnInstance(object, true);
+    std::ignore = Positioning::CheckIntegrityRulesAfterAdd(AsNavReference(target), AsNavInstance(object));
   }
   if (kind == Kind::Instance) NUQ_RETURN_IF_FAILED(Structure::ResetAttributesOnDuplicateInstances({object}));
   return NUQPLMPrivateEventServices::LogProductEvent(object, NUQPLMModelerEventActionType::Create);

@@ -10,7 +10,8 @@ class NUQEPrdPRODUCTModelerInit final : public NUQPLMClientCoreModelerInitialisa
 
  public:
   void InitializeModeler() override {
-    NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts();
+    // The methods are declared again when a library of the vocabulary loads.
+    std::ignore = NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts();
     NUQPublicationRedrawListener::InstantiateAndRegister();
   }
 };

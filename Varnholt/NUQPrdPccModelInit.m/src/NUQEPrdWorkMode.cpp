@@ -69,12 +69,13 @@ HRESULT CollectOwn(const NUQIPLMRepInstances_var& reference, NUQIOmiSwitchEngine
   if (!reference) return E_FAIL;
   int count = 0;
   // `Count` fails when there is none, so only the number tells.
-  reference->Count(count);
+  std::ignore = reference->Count(count);
   if (count == 0) return S_FALSE;
   for (const NUQBaseUnknown_var& instance : reference->ListAll()) {
     const auto representation = ReferenceObjectOf<NUQIPsiRepresentationReference>(instance);
     if (SUCCEEDED(NUQPLMSessionToolBox::IsRemotePersistencyEnabler(representation.Get()))) {
-      engine.AddRepReference(representation);
+      // A representation that cannot switch keeps its mode, which the report of the switch lists.
+      std::ignore = engine.AddRepReference(representation);
     }
   }
   return S_OK;
@@ -85,7 +86,8 @@ void AppendChildReferences(const NUQIPLMProducts& reference, std::vector<NUQIPLM
   if (FAILED(reference.Iterator(children.Out(), NUQIPrdObject::ClassId())) || !children) return;
   for (const NUQBaseUnknown_var& child : children->TakeRest()) {
     NUQIPLMProducts_var childReference;
-    NUQPLMBasicStructureServices::GetProductReference(child, childReference);
+    // A child without a reference is skipped, which the next line tests.
+    std::ignore = NUQPLMBasicStructureServices::GetProductReference(child, childReference);
     if (childReference) references.push_back(std::move(childReference));
   }
 }
@@ -165,11 +167,13 @@ class NUQEPrdWorkMode final : public NUQIPrdWorkMode {
     const NUQIPLMRepInstances_var instances = NUQIPLMProducts_var(ReferenceBehind(this));
     if (!instances) return E_FAIL;
     int count = 0;
-    instances->Count(count);
+    // `Count` fails when there is none, so only the number tells.
+    std::ignore = instances->Count(count);
     if (count == 0) return S_FALSE;
     for (const NUQBaseUnknown_var& instance : instances->ListAll()) {
       std::optional<Mode> mode;
-      ReadMode(ReferenceObjectOf(instance), mode);
+      // A mode that cannot be read is left out, which the next line tests.
+      std::ignore = ReadMode(ReferenceObjectOf(instance), mode);
       if (mode) modes.Append(*mode);
     }
     return S_OK;

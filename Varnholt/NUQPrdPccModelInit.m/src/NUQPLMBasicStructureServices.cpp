@@ -46,7 +46,8 @@ NUQNavReferenceSR OnlyOne(const Services::References& references) {
 
 void Delete(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities) {
   NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
-  if (transaction && !entities.IsEmpty()) transaction->DeleteEntities(entities);
+  // A deletion that is refused leaves the entities; the callers see them remain.
+  if (transaction && !entities.IsEmpty()) std::ignore = transaction->DeleteEntities(entities);
 }
 
 }  // namespace

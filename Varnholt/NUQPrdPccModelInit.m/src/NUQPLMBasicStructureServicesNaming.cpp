@@ -25,7 +25,8 @@ HRESULT NameThroughManager(const NUQIPLMInstanceNameManager_var& manager, NUQBas
   NUQUnicodeString name;
   NUQ_RETURN_IF_FAILED(manager->ComputeUniqueName(reference, name));
   NUQ_RETURN_IF_FAILED(WriteName(instance, name));
-  manager->AddPLMInstance(instance);
+  // The name is written; the manager's list only speeds up the next search.
+  std::ignore = manager->AddPLMInstance(instance);
   return S_OK;
 }
 
@@ -73,7 +74,8 @@ HRESULT NameThroughServer(const NUQICollectionAlias_var& alias, const NUQIHyxObj
   NUQUnicodeString name;
   NUQ_RETURN_IF_FAILED(ComputeName(*server, prefix, attribute ? attribute->GetMaxLength() : kDefaultMaxLength, name));
   NUQ_RETURN_IF_FAILED(WriteName(instance, name));
-  alias->AddAlias(identifier.Get());
+  // The name is written; the alias list only speeds up the next search.
+  std::ignore = alias->AddAlias(identifier.Get());
   return S_OK;
 }
 

@@ -12,7 +12,8 @@ bool NUQPrdCCPOpenessServices::TryPasteOpeness(OfferedAtoms offered, const NUQLi
   bool isTaken = false;
   for (const NUQIPLMClientCoreCCPRecord_var record : objects) {
     NUQListPtrNUQIPLMClientCoreCCPAtom atoms;
-    if (record) record->GetAtoms(atoms);
+    // A record without atoms offers nothing.
+    if (record) std::ignore = record->GetAtoms(atoms);
 
     for (const auto& atom : atoms) {
       if (atom) RunPasteOpeness(atom->GetAdpType(), objects, format, pasted, isTaken);

@@ -39,8 +39,8 @@ HRESULT InstantiateRepresentation(const NUQIPrdObject_var& parent, const PLMIRep
       instances->AddRepresentationInstanceFromRepReferenceType(nullptr, child.Get(), created.Out(), occasion));
 
   // Unlike `AddRepInstance`, an insertion succeeds whatever these two answer.
-  NUQPrdNewRepInstance::Name(created, name, parent, child);
-  NUQPrdNewRepInstance::ApplyTechnologicalRule(child);
+  std::ignore = NUQPrdNewRepInstance::Name(created, name, parent, child);
+  std::ignore = NUQPrdNewRepInstance::ApplyTechnologicalRule(child);
   instance = created;
   return S_OK;
 }
@@ -56,7 +56,8 @@ HRESULT WriteAttributes(const NUQIInstance_var& instance, const Attributes& attr
 
   Attributes authorized;
   Attributes ignored;
-  Controlled::SplitListIntoToValuateAndIgnoredLists(controlled, authorized, ignored);
+  // It answers S_OK whatever it is given.
+  std::ignore = Controlled::SplitListIntoToValuateAndIgnoredLists(controlled, authorized, ignored);
   const NUQEntitySR entity(instance);
   if (FAILED(Controlled::ValuateControlledList(entity.Get(), authorized))) return E_FAIL;
   return FAILED(NUQPsiAttributesServices::ValuatePublicList(entity.Get(), writable)) ? E_FAIL : S_OK;
@@ -68,7 +69,7 @@ HRESULT Complete(const NUQBaseUnknown_var& instance, const Attributes& attribute
   if (!view) return E_FAIL;
   NUQ_RETURN_IF_FAILED(WriteAttributes(view, attributes));
   // An extension that cannot be added does not fail the insertion.
-  if (!extensionTypes.IsEmpty()) NUQPrdExtensionServices::AddExtension_BULK(instance, extensionTypes);
+  if (!extensionTypes.IsEmpty()) std::ignore = NUQPrdExtensionServices::AddExtension_BULK(instance, extensionTypes);
   return S_OK;
 }
 

@@ -9,7 +9,8 @@ namespace NUQPrdPasteErrors {
 
 /// Throws an error, which is the current one too when it is caught.
 [[noreturn]] inline void Raise(const NUQErrorPtr& error, NUQSourceLocation where) {
-  NUQError::GetReturn(NUQReturnKind::Failure, error, where);
+  // It is E_FAIL; the error is thrown below.
+  std::ignore = NUQError::GetReturn(NUQReturnKind::Failure, error, where);
   error->Throw(where);
 }
 

@@ -83,7 +83,8 @@ HRESULT NUQPrdPastedAppearance::KeepAbsolutePosition(const NUQBaseUnknown_var& i
                                                      const NUQIPLMClientCorePath& destination) {
   const PLMIFreeze3DPositionedObject_var freeze = instance;
   if (!freeze) return E_INVALIDARG;
-  freeze->UnFreeze3DPositionedObject();
+  // An instance that is not frozen answers a failure, and is movable all the same.
+  std::ignore = freeze->UnFreeze3DPositionedObject();
 
   const NUQIMovable_var movable = instance;
   if (!movable) return E_FAIL;

@@ -63,7 +63,9 @@ HRESULT CheckManufacturable(const NUQIType_var& type, Parameters& attributes) {
   if (!isAbstract) return S_OK;
 
   bool isManufacturable = false;
-  Attributes::GetAndRemoveTrueBooleanValueInList(NUQAttr::kIsManufacturable, attributes, isManufacturable);
+  // An attribute that is absent or not true leaves the flag false.
+  std::ignore =
+      Attributes::GetAndRemoveTrueBooleanValueInList(NUQAttr::kIsManufacturable, attributes, isManufacturable);
   return isManufacturable ? E_FAIL : S_OK;
 }
 
@@ -74,7 +76,8 @@ HRESULT CheckManufacturable(const NUQIInstance_var& proxy) {
   if (std::none_of(std::begin(kAbstractTypes), std::end(kAbstractTypes), isOfType)) return S_OK;
 
   bool isManufacturable = false;
-  NUQHyxObjectAttrReadServices::GetValueAsBoolean(proxy, NUQAttr::kIsManufacturable, isManufacturable);
+  // An attribute that is absent or unreadable leaves the flag false.
+  std::ignore = NUQHyxObjectAttrReadServices::GetValueAsBoolean(proxy, NUQAttr::kIsManufacturable, isManufacturable);
   return isManufacturable ? E_FAIL : S_OK;
 }
 
@@ -102,7 +105,8 @@ HRESULT MakeDefaultScale(NUQIHyxParm_var& scale) {
 
 /// Until `ForgetScaleAtInit`, the knowledge view takes the transfer of the scale over.
 void PutScaleOnProxy(const NUQIInstance_var& proxy, const NUQIValue_var& scale) {
-  proxy->SetValue(NUQAttr::kScale, scale);
+  // A proxy that refuses the scale leaves it to the transfer at initialisation.
+  std::ignore = proxy->SetValue(NUQAttr::kScale, scale);
   PLMRepClientCoreServices::SetScaleAtInit(scale);
 }
 
@@ -131,7 +135,8 @@ class EditedCreation {
   HRESULT CompleteScale() {
     NUQIValue_var given;
     int position = 0;
-    Attributes::GetValueInList(NUQAttr::kScale, public_, given, position);
+    // An absent scale leaves the handle null, which the next line tests.
+    std::ignore = Attributes::GetValueInList(NUQAttr::kScale, public_, given, position);
     if (given) return S_OK;
 
     NUQIHyxParm_var scale;
@@ -152,20 +157,23 @@ class EditedCreation {
 
   void MoveScaleTo(const NUQIInstance_var& proxy) {
     NUQIValue_var scale;
-    Attributes::GetAndRemoveValueInList(NUQAttr::kScale, public_, scale);
+    // An absent scale leaves the handle null, which the next line tests.
+    std::ignore = Attributes::GetAndRemoveValueInList(NUQAttr::kScale, public_, scale);
     if (scale) PutScaleOnProxy(proxy, scale);
   }
 
   /// Gives the new entity its extensions and attributes, announces it and hands it out.
   HRESULT Finish(const NUQEntitySR& entity, const NUQIInstance_var& proxy, const NUQListValNUQIType_var& extensionTypes,
                  NUQIPLMProducts_var& reference) const {
-    if (!extensionTypes.IsEmpty()) NUQPrdExtensionServices::AddExtension_BULK(entity, extensionTypes);
+    // An extension that cannot be added does not fail the creation.
+    if (!extensionTypes.IsEmpty()) std::ignore = NUQPrdExtensionServices::AddExtension_BULK(entity, extensionTypes);
     if (FAILED(NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(entity, proxy))) return E_FAIL;
     ForgetScaleAtInit();
 
     Parameters toValuate;
     Parameters ignored;
-    ControlledAttributes::SplitListIntoToValuateAndIgnoredLists(controlled_, toValuate, ignored);
+    // It answers S_OK whatever it is given.
+    std::ignore = ControlledAttributes::SplitListIntoToValuateAndIgnoredLists(controlled_, toValuate, ignored);
     if (FAILED(ControlledAttributes::ValuateControlledList(entity.Get(), toValuate))) return E_FAIL;
     NUQ_RETURN_IF_FAILED(Attributes::ValuatePublicList(entity.Get(), public_));
 
@@ -173,7 +181,8 @@ class EditedCreation {
     if (entity->IsNull()) return E_FAIL;
     reference = entity;
     if (!reference) return E_FAIL;
-    NUQPLMPrivateEventServices::LogProductEvent(reference, NUQPLMModelerEventActionType::Create);
+    // The announcement is a notice; the reference is made.
+    std::ignore = NUQPLMPrivateEventServices::LogProductEvent(reference, NUQPLMModelerEventActionType::Create);
     return S_OK;
   }
 
@@ -203,7 +212,9 @@ HRESULT ResolveProductType(NUQIType_var& type) {
   NUQIType_var productType;
   const HRESULT retrieval = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kReference, productType);
   if (!productType) {
-    Log::Refusal(kFromType, retrieval, " RetrieveKnowledgeType method Failed. Can't retrieve WEQReference Type");
+    // The log hands back the code it writes; the answer is E_FAIL.
+    std::ignore =
+        Log::Refusal(kFromType, retrieval, " RetrieveKnowledgeType method Failed. Can't retrieve WEQReference Type");
     return E_FAIL;
   }
 
@@ -300,11 +311,13 @@ HRESULT CreateFromProxy(const NUQIInstance_var& proxy, const Parameters& attribu
 HRESULT Conclude(std::string_view function, HRESULT result, NUQIPLMProducts_var& reference) {
   ForgetScaleAtInit();
   if (SUCCEEDED(result) && reference && !reference->IsNull()) {
-    NUQPLMPrivateEventServices::LogProductEvent(reference, reference, NUQPLMModelerEventEntityType::Reference,
-                                                NUQPLMModelerEventActionType::Create, true);
+    // The announcement is a notice; the reference is made.
+    std::ignore = NUQPLMPrivateEventServices::LogProductEvent(
+        reference, reference, NUQPLMModelerEventEntityType::Reference, NUQPLMModelerEventActionType::Create, true);
   } else {
     NUQOmbLifeCycleRootsBag bag;
-    if (SUCCEEDED(bag.InsertRoot(std::exchange(reference, nullptr)))) bag.RemoveAll();
+    // The half-made reference goes as far as it can; the answer is E_FAIL in any case.
+    if (SUCCEEDED(bag.InsertRoot(std::exchange(reference, nullptr)))) std::ignore = bag.RemoveAll();
     result = E_FAIL;
   }
   Log::info.Write(Log::Returns{function, result});
@@ -373,7 +386,8 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromType(con
   NUQ_RETURN_IF_FAILED(CheckManufacturable(type, attributes));
   bool isTerminal = false;
   if (const HRESULT result = TakeTerminalFlag(attributes, isTerminal); FAILED(result)) {
-    Log::Refusal(kFromType, result, " There is an error on controlledAttributes List");
+    // The log hands back the code it writes; the answer is E_FAIL.
+    std::ignore = Log::Refusal(kFromType, result, " There is an error on controlledAttributes List");
     return E_FAIL;
   }
 
@@ -412,7 +426,7 @@ HRESULT NUQPrdProductInternalFactory::InternalCreateProductReferenceFromProxy(co
   }
   if (const HRESULT result = CheckProductType(type); FAILED(result)) {
     // The line says E_INVALIDARG even when the product type itself is missing.
-    Log::Refusal(kFromProxy, E_INVALIDARG);
+    std::ignore = Log::Refusal(kFromProxy, E_INVALIDARG);
     return result;
   }
   NUQ_RETURN_IF_FAILED(CheckManufacturable(proxy));

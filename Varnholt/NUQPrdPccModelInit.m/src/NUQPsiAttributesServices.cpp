@@ -61,7 +61,8 @@ HRESULT NUQPsiAttributesServices::GetValueInList(std::string_view name, const NU
 HRESULT NUQPsiAttributesServices::GetAndRemoveValueInList(std::string_view name, NUQListValNUQIHyxParm_var& parameters,
                                                           NUQIValue_var& value) {
   int position = 0;
-  GetValueInList(name, parameters, value, position);
+  // An absent value leaves the position 0, which the next line tests.
+  std::ignore = GetValueInList(name, parameters, value, position);
   if (position != 0) parameters.RemovePosition(position);
   return S_OK;
 }

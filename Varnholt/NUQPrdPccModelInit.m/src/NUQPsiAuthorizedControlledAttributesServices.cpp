@@ -80,7 +80,8 @@ HRESULT Services::CheckAndValuateRepresentationNatureAttribute(const NUQIInstanc
                                                                NUQListValNUQIHyxParm_var& parameters) {
   const NUQIInstanceModifiedAttributes_var written = proxy;
   const bool hasNature = written && written->ListModifiedAttributes().Contains(NUQAttr::kNature);
-  if (!hasNature) ValuateRepresentationNatureAttribute(parameters);
+  // A type without the nature attribute takes no value for it.
+  if (!hasNature) std::ignore = ValuateRepresentationNatureAttribute(parameters);
   return S_OK;
 }
 

@@ -75,8 +75,9 @@ HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& r
 }
 
 void Fix(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& instance) {
-  Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
-  Positioning::CheckIntegrityRulesAfterAdd(AsNavReference(parent), AsNavInstance(instance));
+  // The instance is added; being fixed and positioned cannot undo that.
+  std::ignore = Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
+  std::ignore = Positioning::CheckIntegrityRulesAfterAdd(AsNavReference(parent), AsNavInstance(instance));
 }
 
 /// Appends the path from the father of the first element, through all of them, to the instance. Paths do not hold their

@@ -87,7 +87,8 @@ HRESULT PLMEPrdReplaceReferenceOnPrdRef::DoPostOperation(NUQIPLMNavReference* fa
   NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(replaced, {}));
   NUQ_RETURN_IF_FAILED(Structure::ResetPMRAttrOnDuplicateInstances(replaced));
   if (Positioning::IsReferenceExtPos(father) && Positioning::IsReferenceExtPos(ReferenceOf(instance))) {
-    Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
+    // The replacement is made even if the instance cannot be marked fixed.
+    std::ignore = Structure::SetIsFixedInstanceAttributeOnInstance(instance, true);
   }
   return S_OK;
 }

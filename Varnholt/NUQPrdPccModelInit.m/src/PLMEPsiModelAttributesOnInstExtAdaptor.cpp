@@ -13,7 +13,8 @@ using Collection = NUQPLMClientCoreAttrCollection;
 /// 0 when it cannot be read.
 int SizeOf(const Collection& collection) {
   int size = 0;
-  collection.GetSize(size);
+  // A collection that cannot tell its size counts as empty.
+  std::ignore = collection.GetSize(size);
   return size;
 }
 
@@ -31,7 +32,8 @@ HRESULT ReplaceAll(Collection& collection, const NUQList<T>& values) {
 
   for (int position = 1; position <= values.Size(); ++position) {
     if (const HRESULT result = collection.Append(values[position]); FAILED(result)) {
-      RemoveRange(collection, oldSize + 1, oldSize + position - 1);
+      // The append's failure is the answer; taking back what went before only tidies up.
+      std::ignore = RemoveRange(collection, oldSize + 1, oldSize + position - 1);
       return result;
     }
   }

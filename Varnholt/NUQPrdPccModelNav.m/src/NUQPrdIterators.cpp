@@ -35,9 +35,10 @@ NUQ_BIND_BOA(NUQIPrdIterator, NUQPrdComponentIterator2);
 void NUQPrdInstancesIterator2::ListInstances() {
   const NUQIPLMClientCoreEntity_var entity = NUQPsiPCCServices::GetBaseEntity(object_.Get());
   if (const NUQIPLMClientCoreReference_var reference = entity) {
-    reference->ListInstances(instances_);
+    // A listing that fails leaves the iterator empty.
+    std::ignore = reference->ListInstances(instances_);
   } else if (const NUQIPLMClientCoreRepReference_var repReference = entity) {
-    repReference->ListInstances(instances_);
+    std::ignore = repReference->ListInstances(instances_);
   }
   position_ = 1;
 }

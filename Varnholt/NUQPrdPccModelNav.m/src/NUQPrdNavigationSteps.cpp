@@ -2,19 +2,22 @@
 
 NUQNavReferenceSR FatherOf(const NUQIPLMNavInstance_var& instance) {
   NUQNavReferenceSR father;
-  if (instance) instance->GetFather(father.Out());
+  // A root has no father: the handle stays null.
+  if (instance) std::ignore = instance->GetFather(father.Out());
   return father;
 }
 
 NUQNavReferenceSR ReferenceOf(const NUQIPLMNavInstance_var& instance) {
   NUQNavReferenceSR reference;
-  if (instance) instance->GetReferenceInstanceOf(reference.Out());
+  // A deleted instance has no reference: the handle stays null.
+  if (instance) std::ignore = instance->GetReferenceInstanceOf(reference.Out());
   return reference;
 }
 
 NUQListPtrNUQIPLMNavInstance ChildInstancesOf(const NUQIPLMNavReference_var& reference) {
   NUQListPtrNUQIPLMNavEntity children;
-  if (reference) reference->ListChildren(children, NUQPLMCoreType::Instance);
+  // A listing that fails leaves the list empty.
+  if (reference) std::ignore = reference->ListChildren(children, NUQPLMCoreType::Instance);
 
   NUQListPtrNUQIPLMNavInstance instances;
   instances.ReserveMore(children.Size());
@@ -26,6 +29,7 @@ NUQListPtrNUQIPLMNavInstance ChildInstancesOf(const NUQIPLMNavReference_var& ref
 
 NUQListPtrNUQIPLMNavInstance InstancesOf(const NUQIPLMNavReference_var& reference) {
   NUQListPtrNUQIPLMNavInstance instances;
-  if (reference) reference->ListInstances(instances);
+  // A listing that fails leaves the list empty.
+  if (reference) std::ignore = reference->ListInstances(instances);
   return instances;
 }

@@ -167,7 +167,8 @@ std::optional<NUQMathTransformation> FindOffset(NUQIPrdRepositionablePrivateDef_
     NUQMathTransformation offset;
     if (SUCCEEDED(definition->GetPositionOffset(path[index], offset))) found = offset;
     NUQBaseUnknown_var next;
-    definition->GetNextPrivateDef(path[index], next.Out());
+    // The last definition has no next one: the handle stays null and the walk ends.
+    std::ignore = definition->GetNextPrivateDef(path[index], next.Out());
     definition = next;
   }
   return found;
@@ -186,7 +187,8 @@ void AddPublicationOffsets(const PLMI3DPositionContext& context, const Path& pat
   if (!publications) return;
 
   NUQListValNUQBaseUnknown_var definitions;
-  publications->ListRepositionablePublications(&context, definitions);
+  // A listing that fails leaves the list empty, and the position without offsets.
+  std::ignore = publications->ListRepositionablePublications(&context, definitions);
   for (int index = definitions.Size(); index >= 1; --index) {
     const NUQIPrdRepositionablePrivateDef_var definition = definitions[index];
     if (!definition) {

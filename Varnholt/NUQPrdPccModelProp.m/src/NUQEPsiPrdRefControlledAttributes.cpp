@@ -7,7 +7,8 @@ namespace {
 
 bool IsRaised(const NUQIPsiModelAttributes_var& attributes, std::string_view flag) {
   bool isRaised = false;
-  if (attributes) attributes->GetBooleanSva(flag, isRaised);
+  // An unset flag reads as not raised.
+  if (attributes) std::ignore = attributes->GetBooleanSva(flag, isRaised);
   return isRaised;
 }
 

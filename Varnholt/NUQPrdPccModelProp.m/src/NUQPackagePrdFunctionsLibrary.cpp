@@ -24,7 +24,8 @@ HRESULT DeclareGetDefaultName(const ProductTypes& types, NUQHyxEvaluator evaluat
 
 void DeclareEvents(const ProductTypes& types) {
   const auto declare = [](std::string_view name, std::initializer_list<NUQIHyxArg> arguments) {
-    Declare(NUQPackageEvents, NUQParmDictionary::CreateEventW(name), arguments);
+    // An event that is declared already keeps its first declaration.
+    std::ignore = Declare(NUQPackageEvents, NUQParmDictionary::CreateEventW(name), arguments);
   };
   declare(
       "ValidateInsertion",
@@ -42,7 +43,8 @@ void NUQPackagePrdFunctionsLibrary::Add() {
 
   CreatePackage(kInternalFunctionsPackage);
   if (FAILED(DeclareGetDefaultName(*types, EvalGetDefaultName))) return;
-  NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts();
+  // The methods are declared again when the other library of the vocabulary loads.
+  std::ignore = NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts();
   DeclareEvents(*types);
 }
 

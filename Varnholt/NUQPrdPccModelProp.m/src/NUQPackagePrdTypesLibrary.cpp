@@ -34,7 +34,8 @@ NUQTypeDefinition DefineProductOccurrence() {
 
   constexpr std::string_view kPositioned = "Positioned3DObject";
   NUQIType_var positioned;
-  GetTypeDictionary()->FindTypeInPackage(kPositioned, "Standard", positioned, /*loadLibrary=*/true);
+  // Without the standard type the occurrence has no such attribute, which the next line tests.
+  std::ignore = GetTypeDictionary()->FindTypeInPackage(kPositioned, "Standard", positioned, /*loadLibrary=*/true);
   if (positioned) attributes.Append(Computed(kPositioned, positioned, "NUQPrd_ZmoAttrAccess_Positioned3DObject"));
 
   return {.name = NUQPrdVocabulary::kOccurrenceType,
@@ -47,7 +48,8 @@ void DeclareType(NUQTypeDefinition definition) {
   const NUQHandle<NUQITypeDictionaryInternal> maker = GetTypeDictionary();
   NUQIType_var type;
   if (maker && SUCCEEDED(maker->CreateType(std::move(definition), type)) && type) {
-    GetTypeDictionary()->AddTypeForPackage(type, NUQPrdVocabulary::kTypesPackage);
+    // A type that the package holds already keeps its first definition.
+    std::ignore = GetTypeDictionary()->AddTypeForPackage(type, NUQPrdVocabulary::kTypesPackage);
   }
 }
 

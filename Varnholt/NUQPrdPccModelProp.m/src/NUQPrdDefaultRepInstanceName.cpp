@@ -26,7 +26,8 @@ NUQUnicodeString ExternalIdOf(const NUQIInstance_var& object) {
 /// The identifying values of a representation, without its revisions.
 NUQUnicodeString BaseNameOf(const NUQIInstance_var& representation) {
   NUQListValNUQAttributeInfos attributes;
-  NUQHyxPLMNavPublicServices::ListAttributesFromObject(
+  // A listing that fails leaves the list empty, and the name its default.
+  std::ignore = NUQHyxPLMNavPublicServices::ListAttributesFromObject(
       representation, NUQHyxPLMTypeAttrServices::FilteringCriteria::Identification, attributes);
 
   NUQUnicodeString base;

@@ -43,7 +43,9 @@ NUQICfgEffectivityExpression_var ReadEffectivity(const NUQICfgFilterable_var& in
     return SUCCEEDED(instance->GetEffectivityExpression(kDomain, expression)) ? expression : nullptr;
   };
   if (NUQICfgEffectivityExpression_var expression = read()) return expression;
-  if (const NUQICfgPLMEntity_var entity = instance) NUQCfgSessionLoadServices::LoadDependencies(entity.Get());
+  // What cannot be loaded is read as it is.
+  if (const NUQICfgPLMEntity_var entity = instance)
+    std::ignore = NUQCfgSessionLoadServices::LoadDependencies(entity.Get());
   return read();
 }
 
@@ -55,7 +57,8 @@ bool WriteEffectivity(const NUQICfgFilterableAuthoring_var& instance, const NUQI
 
   const NUQICfgPLMEntity_var entity = instance;
   if (!entity) return false;
-  NUQCfgSessionLoadServices::LoadDependencies(entity.Get());
+  // What cannot be loaded is written as it is.
+  std::ignore = NUQCfgSessionLoadServices::LoadDependencies(entity.Get());
   if (SUCCEEDED(instance->SetEffectivity(input.Get()))) return true;
   Raise("ProductERR_2322", context);
   return false;
@@ -121,20 +124,23 @@ void NUQPrdServicesKnowledge::EvalKeepGraphicalModifications(const Arguments& ar
                                                              NUQHyxContext& context) {
   const NUQIGraphicalDataFactory_var data = GraphicalDataOf(arguments, "ProductERR_2318", context);
   if (!data) return;
-  data->Keep(NUQGraphicalDataSet::Kept);
-  data->Keep(NUQGraphicalDataSet::Transient);
+  // A function of the knowledge language has no result to give.
+  std::ignore = data->Keep(NUQGraphicalDataSet::Kept);
+  std::ignore = data->Keep(NUQGraphicalDataSet::Transient);
 }
 
 void NUQPrdServicesKnowledge::EvalResetTransientGraphicalProperties(const Arguments& arguments, const NUQIHyxParm_var&,
                                                                     NUQHyxContext& context) {
   const NUQIGraphicalDataFactory_var data = GraphicalDataOf(arguments, "ProductERR_2319", context);
-  if (data) data->Reset(NUQGraphicalDataSet::Transient);
+  // A function of the knowledge language has no result to give.
+  if (data) std::ignore = data->Reset(NUQGraphicalDataSet::Transient);
 }
 
 void NUQPrdServicesKnowledge::EvalResetAllGraphicalProperties(const Arguments& arguments, const NUQIHyxParm_var&,
                                                               NUQHyxContext& context) {
   const NUQIGraphicalDataFactory_var data = GraphicalDataOf(arguments, "ProductERR_2320", context);
   if (!data) return;
-  data->Reset(NUQGraphicalDataSet::Transient);
-  data->Reset(NUQGraphicalDataSet::Kept);
+  // A function of the knowledge language has no result to give.
+  std::ignore = data->Reset(NUQGraphicalDataSet::Transient);
+  std::ignore = data->Reset(NUQGraphicalDataSet::Kept);
 }

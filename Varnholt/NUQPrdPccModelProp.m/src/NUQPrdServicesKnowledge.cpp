@@ -24,8 +24,9 @@ HRESULT NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts() {
   const std::optional<ProductTypes> types = FindProductTypes();
   if (!types) return E_FAIL;
   NUQIType_var occurrence;
-  NUQGlobalFunctions::GetTypeDictionary()->FindTypeInPackage(kOccurrenceType, kTypesPackage, occurrence,
-                                                             /*loadLibrary=*/true);
+  // Without the occurrence type its methods are not declared, which the next line tests.
+  std::ignore = NUQGlobalFunctions::GetTypeDictionary()->FindTypeInPackage(kOccurrenceType, kTypesPackage, occurrence,
+                                                                           /*loadLibrary=*/true);
   if (!occurrence) return E_FAIL;
 
   CreatePackage(kFunctionsPackage);
@@ -51,7 +52,8 @@ HRESULT NUQPrdServicesKnowledge::DeclareZmoMethodsForProducts() {
 }
 
 HRESULT NUQPrdServicesKnowledge::DeclareZmoEventsForProducts() {
-  NUQParmDictionary::LoadLibraryW("NUQPackagePrdFunctionsLibrary");
-  NUQParmDictionary::LoadLibraryW("NUQPackagePrdTypesLibrary");
+  // A library that does not load leaves its events undeclared; the knowledge engine reports them unknown.
+  std::ignore = NUQParmDictionary::LoadLibraryW("NUQPackagePrdFunctionsLibrary");
+  std::ignore = NUQParmDictionary::LoadLibraryW("NUQPackagePrdTypesLibrary");
   return S_OK;
 }

@@ -17,7 +17,8 @@ std::optional<NUQPrdVocabulary::ProductTypes> NUQPrdVocabulary::FindProductTypes
 }
 
 void NUQPrdVocabulary::CreatePackage(std::string_view name) {
-  GetTypeDictionary()->CreatePackage(name, {NUQTypeName::kPackage});
+  // A package that exists already is kept.
+  std::ignore = GetTypeDictionary()->CreatePackage(name, {NUQTypeName::kPackage});
 }
 
 HRESULT NUQPrdVocabulary::Declare(std::string_view package, const NUQIHyxSignature_var& signature,

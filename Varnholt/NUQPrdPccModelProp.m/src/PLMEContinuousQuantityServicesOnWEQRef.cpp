@@ -42,7 +42,8 @@ class PLMEContinuousQuantityServicesOnWEQRef final : public NUQPrdWithModelerKey
   bool IsMagnitudeCompatible(ContinuousMagnitude magnitude) const {
     return std::none_of(kMagnitudeExtensions.begin(), kMagnitudeExtensions.end(), [&](const MagnitudeExtension& other) {
       NUQOmxSR<NUQBaseUnknown> extension;
-      NUQPrdExtensionServices::TryGetExtension(this, NUQPLMTypeH(other.typeName), extension);
+      // An absent extension leaves the handle null, which the next line tests.
+      std::ignore = NUQPrdExtensionServices::TryGetExtension(this, NUQPLMTypeH(other.typeName), extension);
       return extension && other.magnitude != magnitude;
     });
   }
@@ -51,7 +52,8 @@ class PLMEContinuousQuantityServicesOnWEQRef final : public NUQPrdWithModelerKey
     NUQBaseUnknown_var extension;
     for (const MagnitudeExtension& candidate : kMagnitudeExtensions) {
       if (candidate.magnitude != magnitude) continue;
-      NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(this, candidate.typeName, extension);
+      // An extension that cannot be made leaves the handle null, which the caller tests.
+      std::ignore = NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(this, candidate.typeName, extension);
     }
     return extension;
   }

@@ -177,13 +177,16 @@ class PLMEContinuousQuantitySpecOnWEQContQuantInst final : public NUQIPrdContinu
 
   NUQIPLMClientCoreExtension_var GetMassCenterExtension() const {
     NUQBaseUnknown_var extension;
-    NUQPLMBaseExtensionsServices::GetExtensionByName(this, NUQTypeName::kMassCenterExtension, extension);
+    // An absent extension leaves the handle null, which the callers test.
+    std::ignore = NUQPLMBaseExtensionsServices::GetExtensionByName(this, NUQTypeName::kMassCenterExtension, extension);
     return extension;
   }
 
   NUQIPLMClientCoreExtension_var GetOrCreateMassCenterExtension() {
     NUQBaseUnknown_var extension;
-    NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(this, NUQTypeName::kMassCenterExtension, extension);
+    // An extension that cannot be made leaves the handle null, which the callers test.
+    std::ignore =
+        NUQPLMBaseExtensionsServices::GetOrCreateExtensionByName(this, NUQTypeName::kMassCenterExtension, extension);
     return extension;
   }
 

@@ -67,7 +67,8 @@ HRESULT CollectWithPorts(const Representation& representation, Originals& origin
 
 HRESULT CollectInstances(const Representation& representation, Originals& originals) {
   Objects instances;
-  representation->ListInstances(instances);
+  // A listing that fails leaves the list empty: nothing to collect.
+  std::ignore = representation->ListInstances(instances);
   for (const NUQIPLMNavRepInstance_var instance : instances) {
     if (!instance) return E_FAIL;
     originals.objects.Append(instance);
@@ -130,11 +131,13 @@ bool MakeOptional(const Representation& clone) {
   const NUQIPsiPLMPropertiesForApplication_var properties = clone;
   if (!attributes || !properties) return false;
   bool isMandatory = false;
-  attributes->GetBooleanSva(NUQAttr::kIsMandatory, isMandatory);
+  // An unset flag reads as optional.
+  std::ignore = attributes->GetBooleanSva(NUQAttr::kIsMandatory, isMandatory);
   if (isMandatory) {
-    attributes->SetBooleanSva(NUQAttr::kIsMandatory, false);
+    // Making the clone optional is best effort; the clone is made.
+    std::ignore = attributes->SetBooleanSva(NUQAttr::kIsMandatory, false);
     const NUQIHyxParmFactory* factory = NUQHyxGlobalFunctions::GetVolatileFactory();
-    properties->SetUsageValue(factory->CreateString({}, NUQAttrValue::kUsage3DShape).Get());
+    std::ignore = properties->SetUsageValue(factory->CreateString({}, NUQAttrValue::kUsage3DShape).Get());
   }
   return true;
 }
@@ -151,8 +154,10 @@ HRESULT RemoveInstances(const NUQIPLMRepInstances_var& product, const Objects& c
   for (const PLMIRepReference_var clone : clones) {
     if (!clone || !product) return E_FAIL;
     Objects instances;
-    clone->ListInstances(instances);
-    for (const NUQBaseUnknown_var& instance : instances) product->RemoveRepInstance(instance.Get());
+    // A listing that fails leaves the list empty: nothing to remove.
+    std::ignore = clone->ListInstances(instances);
+    // An instance that cannot be removed stays; the clone is made.
+    for (const NUQBaseUnknown_var& instance : instances) std::ignore = product->RemoveRepInstance(instance.Get());
   }
   return S_OK;
 }
@@ -161,7 +166,8 @@ HRESULT RemoveInstances(const NUQIPLMRepInstances_var& product, const Objects& c
 HRESULT PrepareMonoInstantiable(NUQBaseUnknown* product, const Representations& clones) {
   Objects prepared;
   for (const Representation& clone : clones) {
-    if (const NUQIPsiRepRefControlledAttributes_var controlled = clone) controlled->SetMandatory(false);
+    // Making the clone optional is best effort; the clone is made.
+    if (const NUQIPsiRepRefControlledAttributes_var controlled = clone) std::ignore = controlled->SetMandatory(false);
     if (MakeOptional(clone)) prepared.Append(clone);
   }
   const bool isAccepted = SUCCEEDED(NUQPsiBusinessLogicServices::PrdRunCheckAggregation(product, prepared));
@@ -173,10 +179,11 @@ bool Finish(const NUQIPLMRepInstances_var& product, const Representation& clone,
   const NUQIPsiRepRefControlledAttributes_var controlled = clone;
   if (!controlled || !MakeOptional(clone)) return false;
   if (cloning == Cloning::Plain) {
-    controlled->SetMandatory(false);
+    // Making the clone optional is best effort; the clone is made.
+    std::ignore = controlled->SetMandatory(false);
     // The caller gets the clone even when this is refused.
     NUQBaseUnknown_var instance;
-    if (product) product->AddRepInstance({}, clone.Get(), instance.Out());
+    if (product) std::ignore = product->AddRepInstance({}, clone.Get(), instance.Out());
   }
   return true;
 }

@@ -25,14 +25,16 @@ HRESULT CreatePrivateRepReference(NUQBaseUnknown* product, std::string_view type
   if (!owner) return E_FAIL;
 
   NUQEntitySR created;
-  NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(type, kPrdModelerKey, content, owner.Get(),
-                                                                          created);
+  // A creation that fails leaves the handle null, which the next lines test.
+  std::ignore = NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(type, kPrdModelerKey, content,
+                                                                                        owner.Get(), created);
   if (!created || FAILED(created->QueryInterface(representation))) return E_FAIL;
 
   const HRESULT filled =
       NUQHyxPLMCoreServices::FillAttributesFromProxyOrBusinessLogicOnObject(created, type, nullptr, nullptr, nullptr);
   // The representation is usable even when its instance cannot be named.
-  if (SUCCEEDED(filled)) NUQPLMRepInstanceCreationServices::SetMonoInstantiableRepInstanceName(product, created);
+  if (SUCCEEDED(filled))
+    std::ignore = NUQPLMRepInstanceCreationServices::SetMonoInstantiableRepInstanceName(product, created);
   return filled;
 }
 
@@ -83,7 +85,7 @@ class NUQEPrdPLMPrivateRepresentations final : public NUQIPLMPrivateRepresentati
     if (iterator) return E_INVALIDARG;
     PrivateRepresentations representations;
     // A listing that fails gives an empty iterator.
-    List(representations);
+    std::ignore = List(representations);
     iterator = NUQMake<NUQPrdLPPrivateRepShiterator>(std::move(representations)).Detach();
     return S_OK;
   }

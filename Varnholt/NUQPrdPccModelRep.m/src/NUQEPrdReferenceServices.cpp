@@ -14,7 +14,8 @@ class NUQEPrdReferenceServices final : public NUQIPrdReferenceServices {
     for (const NUQIPrdObject_var instance : instances->ListAll()) {
       const auto access = instance ? instance->ReferenceObject<NUQIPsiRepRefDataAccess>() : nullptr;
       NUQOmxSR<NUQBaseUnknown> data;
-      if (access) access->GetLoadedData(data.Out());
+      // Data that is not loaded leaves the handle null, which the next line tests.
+      if (access) std::ignore = access->GetLoadedData(data.Out());
       if (!data) continue;
       if (!list) list = std::make_unique<NUQListPtrNUQBaseUnknown>();
       list->Append(std::move(data));

@@ -17,7 +17,8 @@ class NUQEPrdRepInstance2 final : public NUQIPrdRepInstance {
 
   HRESULT GetVisualization(NUQI3DGeoVisu*& visualization) const override {
     NUQBaseUnknown_var data;
-    if (const auto access = Reference<NUQIPsiRepRefDataAccess>()) access->GetLoadedData(data.Out());
+    // Data that is not loaded leaves the handle null, which the next line tests.
+    if (const auto access = Reference<NUQIPsiRepRefDataAccess>()) std::ignore = access->GetLoadedData(data.Out());
     if (!data) return E_FAIL;
     const HRESULT direct = data->QueryInterface(visualization);
     const NUQIDocRoots_var document = data;

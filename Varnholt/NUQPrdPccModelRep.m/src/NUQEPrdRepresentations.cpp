@@ -23,14 +23,15 @@ HRESULT GetRepresentationTypeOf(const NUQBaseUnknown_var& proxy, NUQIType_var& t
 void AppendControlledValues(const NUQPrdModelerEditionParameters& edition, const NUQIInstance_var& proxy,
                             NUQListValNUQIHyxParm_var& controlled) {
   using Services = NUQPsiAuthorizedControlledAttributesServices;
-  if (edition.IsAMandatory3DPartShape()) Services::Valuate3DShapeMandatoryAttribute(controlled);
+  // These only append the standard values; they answer S_OK.
+  if (edition.IsAMandatory3DPartShape()) std::ignore = Services::Valuate3DShapeMandatoryAttribute(controlled);
   if (edition.IsRepresentationNatureToValuate()) {
-    Services::CheckAndValuateRepresentationNatureAttribute(proxy, controlled);
+    std::ignore = Services::CheckAndValuateRepresentationNatureAttribute(proxy, controlled);
   }
   if (edition.IsRepresentationA3DPartShape()) {
-    Services::Valuate3DPartUsageAttribute(controlled);
+    std::ignore = Services::Valuate3DPartUsageAttribute(controlled);
   } else if (edition.IsRepresentationA3DRepShape()) {
-    Services::Valuate3DShapeUsageAttribute(controlled);
+    std::ignore = Services::Valuate3DShapeUsageAttribute(controlled);
   }
 }
 
@@ -87,7 +88,7 @@ class NUQEPrdRepresentations final : public NUQIPrdRepresentations {
     PLMIRepReference_var created;
     if (FAILED(Create(proxy, controlled, edition.GetModelerParameters(), created.Out())) || !created) return E_FAIL;
     // An extension that cannot be added does not fail the creation.
-    if (!extensionTypes.IsEmpty()) NUQPrdExtensionServices::AddExtension_BULK(created, extensionTypes);
+    if (!extensionTypes.IsEmpty()) std::ignore = NUQPrdExtensionServices::AddExtension_BULK(created, extensionTypes);
     const HRESULT result = NUQPsiAttributesServices::ValuatePublicList(NUQEntitySR(created).Get(), writable);
     if (FAILED(result)) return E_FAIL;
     representation = std::move(created);

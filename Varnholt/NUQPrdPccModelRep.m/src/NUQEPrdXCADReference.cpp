@@ -155,7 +155,9 @@ class NUQEPrdXCADReference final : public NUQIPrdXCADReference {
   HRESULT FindAggregatedAssemblyRep(NUQBaseUnknown_var& representation) const {
     const NUQIPC2Component_var component = this;
     Entities aggregated;
-    if (component) component->ListAggregated(NUQPLMTypeH(NUQTypeName::kXCADAssemblyRepReference), aggregated);
+    // A listing that fails leaves the list empty, which the next line tests.
+    if (component)
+      std::ignore = component->ListAggregated(NUQPLMTypeH(NUQTypeName::kXCADAssemblyRepReference), aggregated);
     if (aggregated.IsEmpty()) return E_FAIL;
     representation = aggregated.First();
     return S_OK;

@@ -25,13 +25,15 @@ NUQUnicodeString Numbered(const NUQUnicodeString& stem, int number) { return ste
 
 NUQUnicodeString StemOf(const NUQIInstance_var& representation) {
   NUQUnicodeString logicalName;
-  NUQHyxSharedServices::GetAttributeUsedForLogicalName(representation->Type(), logicalName);
+  // A type without a logical-name attribute leaves the name empty.
+  std::ignore = NUQHyxSharedServices::GetAttributeUsedForLogicalName(representation->Type(), logicalName);
   if (logicalName != NUQAttr::kExternalId && !NUQPrdIsTestEnvironment()) {
     return NUQHyxObjectAttrReadServices::GetValueAsString(representation, logicalName);
   }
 
   NUQListValNUQAttributeInfos identifiers;
-  NUQHyxPLMNavPublicServices::ListAttributesFromObject(
+  // A listing that fails leaves the list empty, and the stem its default.
+  std::ignore = NUQHyxPLMNavPublicServices::ListAttributesFromObject(
       representation, NUQHyxPLMTypeAttrServices::FilteringCriteria::Identification, identifiers);
   NUQUnicodeString stem;
   for (const NUQAttributeInfos& identifier : identifiers) {

@@ -56,7 +56,8 @@ void NUQPLMRepresentationsServices::CheckRepRefCreation(const NUQIType_var& type
 void NUQPLMRepresentationsServices::ExtractControlledListValuesFromNonExposedAttributes(
     NUQIAdpType* type, NUQListValNUQIHyxParm_var& parameters, NUQListValNUQIHyxParm_var& extracted) {
   NUQIType_var knowledgeType;
-  NUQPLMTypeServices::GetZmoTypeFromAdpType(type, knowledgeType);
+  // An unknown type leaves the handle null, which the callee tests.
+  std::ignore = NUQPLMTypeServices::GetZmoTypeFromAdpType(type, knowledgeType);
   ExtractControlledListValuesFromNonExposedAttributes(knowledgeType, parameters, extracted);
 }
 
@@ -64,7 +65,9 @@ void NUQPLMRepresentationsServices::ExtractControlledListValuesFromNonExposedAtt
     const NUQIType_var& type, NUQListValNUQIHyxParm_var& parameters, NUQListValNUQIHyxParm_var& extracted) {
   if (!type) return;
   NUQListValNUQAttributeInfos attributes;
-  NUQHyxPLMTypeAttrServices::ListAttributes(type, NUQHyxPLMTypeAttrServices::FilteringCriteria::All, attributes);
+  // A listing that fails leaves the list empty: nothing is extracted.
+  std::ignore =
+      NUQHyxPLMTypeAttrServices::ListAttributes(type, NUQHyxPLMTypeAttrServices::FilteringCriteria::All, attributes);
   for (const NUQIHyxParm_var& parameter : std::exchange(parameters, {})) {
     const bool isExposed =
         parameter && std::any_of(attributes.begin(), attributes.end(), [&](const NUQAttributeInfos& attribute) {

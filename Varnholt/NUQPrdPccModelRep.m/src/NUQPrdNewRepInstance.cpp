@@ -15,7 +15,8 @@ HRESULT NUQPrdNewRepInstance::Name(const PLMIRepInstance_var& instance, std::str
   if (!name.empty()) return attributes->SetStringSva(NUQAttr::kExternalId, name);
 
   NUQUnicodeString current;
-  attributes->GetStringSva(NUQAttr::kExternalId, current);
+  // An unset name reads as empty, and the instance is named.
+  std::ignore = attributes->GetStringSva(NUQAttr::kExternalId, current);
   return current.IsEmpty() ? NUQPLMRepInstanceCreationServices::SetRepInstanceName(product, reference, instance) : S_OK;
 }
 

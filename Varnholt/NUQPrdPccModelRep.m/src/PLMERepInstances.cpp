@@ -14,7 +14,8 @@ PLMIRepReference_var ReferenceOf(const PLMIRepInstance* instance) {
 
 NUQUnicodeString MainDataTypeOf(const PLMIRepReference& reference) {
   NUQUnicodeString type;
-  reference.GetMainDataType(type);
+  // A reference without a main data type answers an empty one.
+  std::ignore = reference.GetMainDataType(type);
   return type;
 }
 

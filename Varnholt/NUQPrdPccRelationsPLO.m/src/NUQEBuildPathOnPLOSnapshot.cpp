@@ -44,8 +44,10 @@ NUQIPLOUnfold_var UnfoldOfTarget(const NUQIPrdLinkableObjectMediator_var& snapsh
 /// The path to the occurrence or, where there is none, to the root.
 PathElement PathToAnchor(NUQIPLOUnfold& unfold, const NUQBaseUnknown* context) {
   NUQIPrdObject_var anchor;
-  unfold.GetUnfoldedOccurrence(anchor);
-  if (!anchor) unfold.GetUnfoldedRoot(anchor);
+  // Without an occurrence the path starts at the root, which the next line asks for.
+  std::ignore = unfold.GetUnfoldedOccurrence(anchor);
+  // Without a root there is no path, which the next line tests.
+  if (!anchor) std::ignore = unfold.GetUnfoldedRoot(anchor);
   if (!anchor) return nullptr;
   if (const NUQIBuildPath_var builder = anchor) return Extract(*builder, context);
 
@@ -56,7 +58,8 @@ PathElement PathToAnchor(NUQIPLOUnfold& unfold, const NUQBaseUnknown* context) {
 
 PathElement PathToRepInstance(const NUQIBuildPath_var& repInstance, const NUQPathElement& above) {
   if (repInstance) return Extract(*repInstance, &above);
-  NUQPrdPLOPrivateServices::LogPLOOnPC2Issue(
+  // The log hands back the code it writes; the answer is the null path.
+  std::ignore = NUQPrdPLOPrivateServices::LogPLOOnPC2Issue(
       NUQPrdPLOPrivateServices::PLOOnPC2Issue::REPINST_DOES_NOT_ADHERE_TO_NUQIBUILDPATH);
   return nullptr;
 }
@@ -75,7 +78,8 @@ PathElement BuildPath(NUQIPLOUnfold& unfold, const NUQILinkableObject_var& objec
   if (!path || (object && IsProduct(*object))) return path;
 
   NUQIPrdRepInstance_var repInstance;
-  unfold.GetUnfoldedRepInstance(repInstance);
+  // Without a representation instance the path ends at the occurrence.
+  std::ignore = unfold.GetUnfoldedRepInstance(repInstance);
   if (repInstance) path = PathToRepInstance(repInstance, *path);
   if (const NUQIPathAccess_var shown = object) return path && AppendOwnPath(*shown, *path) ? path : nullptr;
   return repInstance ? path : nullptr;

@@ -9,7 +9,8 @@ class NUQEPLOSnapshotPathAccess final : public NUQIPathAccess {
  public:
   NUQPathElement* GetPathElement() override {
     NUQPathElement* path = nullptr;
-    NUQIBuildPath_var(this)->ExtractPathElement(nullptr, &path);
+    // A path that cannot be built is null, which is the answer.
+    std::ignore = NUQIBuildPath_var(this)->ExtractPathElement(nullptr, &path);
     return path;
   }
 };

@@ -8,7 +8,8 @@ class NUQEPLOUnfoldOnPLO final : public NUQPLOUnfoldAdapter {
 
  public:
   HRESULT GetUnfoldedPathOfFirstInstances(NUQListValNUQIPrdObject_var& path) override {
-    Mediator()->GetPathOfFirstInstances(path);
+    // A description always has a path, maybe empty, which the next lines test.
+    std::ignore = Mediator()->GetPathOfFirstInstances(path);
     const NUQILinkableObject_var target = LoneTarget();
     if (!target) return path.IsEmpty() ? E_FAIL : S_OK;
 
@@ -20,7 +21,8 @@ class NUQEPLOUnfoldOnPLO final : public NUQPLOUnfoldAdapter {
   }
 
   HRESULT GetRefObj(NUQILinkableObject_var& object) override {
-    Mediator()->GetRefObj(object);
+    // A description answers its target, maybe none, which the next line tests.
+    std::ignore = Mediator()->GetRefObj(object);
     if (const NUQIPLOUnfold_var further = object) NUQ_RETURN_IF_FAILED(further->GetRefObj(object));
     return S_OK;
   }
@@ -28,7 +30,8 @@ class NUQEPLOUnfoldOnPLO final : public NUQPLOUnfoldAdapter {
   HRESULT GetUnfoldedRoot(NUQIPrdObject_var& root) override { return Mediator()->GetRoot(root); }
 
   HRESULT GetUnfoldedRepInstance(NUQIPrdRepInstance_var& repInstance) override {
-    Mediator()->GetRepInstance(repInstance);
+    // A description answers its representation instance, maybe none, which the next line tests.
+    std::ignore = Mediator()->GetRepInstance(repInstance);
     if (repInstance) return S_OK;
     const NUQIPLOUnfold_var further = LoneTarget();
     NUQ_RETURN_IF_FAILED(further ? further->GetUnfoldedRepInstance(repInstance) : E_FAIL);
@@ -41,7 +44,8 @@ class NUQEPLOUnfoldOnPLO final : public NUQPLOUnfoldAdapter {
     const NUQIPrdLinkableObjectMediator_var mediator = Mediator();
     NUQILinkableObject_var target;
     if (NUQPLOType type{}; SUCCEEDED(mediator->GetType(type)) && type == NUQPLOType::Target) {
-      mediator->GetRefObj(target);
+      // Only a target description has a referenced object; else it stays null.
+      std::ignore = mediator->GetRefObj(target);
     }
     return target;
   }
@@ -50,7 +54,8 @@ class NUQEPLOUnfoldOnPLO final : public NUQPLOUnfoldAdapter {
 
   void FindOccurrence(const NUQListValNUQIPrdObject_var& path, NUQIPrdObject_var& occurrence) const override {
     const auto factory = NUQInstantiateComponent<NUQIPrdLinkableObjectFactory>(kPLOFactoryComponent);
-    if (factory) factory->GetOccurrenceFromPathOfFirstInstances(path, occurrence);
+    // A path without an occurrence leaves the handle null, which is the answer.
+    if (factory) std::ignore = factory->GetOccurrenceFromPathOfFirstInstances(path, occurrence);
   }
 };
 

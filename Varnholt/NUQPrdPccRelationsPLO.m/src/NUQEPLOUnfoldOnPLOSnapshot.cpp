@@ -112,12 +112,14 @@ class NUQEPLOUnfoldOnPLOSnapshot final : public NUQPLOUnfoldAdapter {
 
   NUQILinkableObject_var PositionedTarget() const override {
     NUQILinkableObject_var target;
-    Mediator()->GetRefObj(target);
+    // A snapshot without a target leaves the handle null, which is the answer.
+    std::ignore = Mediator()->GetRefObj(target);
     return target;
   }
 
   void FindOccurrence(const NUQListValNUQIPrdObject_var& path, NUQIPrdObject_var& occurrence) const override {
-    NUQPrdPLOPrivateServices::GetOccurrenceFromPathOfFirstInstances(path, occurrence);
+    // A path without an occurrence leaves the handle null, which is the answer.
+    std::ignore = NUQPrdPLOPrivateServices::GetOccurrenceFromPathOfFirstInstances(path, occurrence);
   }
 };
 

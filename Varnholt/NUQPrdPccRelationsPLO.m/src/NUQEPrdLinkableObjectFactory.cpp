@@ -20,7 +20,8 @@ using Path = NUQListValNUQIPrdObject_var;
 NUQIPrdObject_var RootReferenceOf(const NUQIPrdObject* root) {
   const NUQIPLMNavOccurrence_var occurrence = root && root->IsRoot() ? root : nullptr;
   NUQIPLMNavReference_var reference;
-  if (occurrence) occurrence->GetRelatedReference(reference.Out());
+  // An occurrence without a reference leaves the handle null, and the root stands for itself.
+  if (occurrence) std::ignore = occurrence->GetRelatedReference(reference.Out());
   return reference ? NUQIPrdObject_var(reference) : root;
 }
 
@@ -45,9 +46,10 @@ HRESULT FillDescriptor(const NUQIPLOInfo& description, PLMIOmbVirtualObjectDescr
   Path path;
   NUQILinkableObject_var repInstance;
   NUQILinkableObject_var target;
-  description.GetPathOfFirstInstances(path);
-  description.GetRepInstance(repInstance);
-  description.GetTargetObject(target);
+  // A description answers each part, maybe empty; the descriptor is checked as a whole.
+  std::ignore = description.GetPathOfFirstInstances(path);
+  std::ignore = description.GetRepInstance(repInstance);
+  std::ignore = description.GetTargetObject(target);
 
   NUQListPtrNUQIPLMComponent components = NUQPrdComponentsOf(path);
   if (components.Contains(nullptr)) return E_FAIL;
@@ -82,7 +84,8 @@ class NUQEPrdLinkableObjectFactory final : public NUQBaseUnknown {
     if (!descriptors) return NUQPrdFailFatally("_spVODIter");
 
     auto contract = Contract::TIC;
-    description->GetUpdateContract(contract);
+    // A description without a contract gives shortcuts that keep the default.
+    std::ignore = description->GetUpdateContract(contract);
     shortcuts = NUQMake<REMOVEME_PLOShortcutIter>(descriptors, contract);
     return S_OK;
   }
@@ -97,9 +100,10 @@ class NUQEPrdLinkableObjectFactory final : public NUQBaseUnknown {
     NUQListPtrNUQIPLMComponent components;
     NUQBaseUnknown_var target;
     NUQIPLMComponent_var repInstance;
-    snapshot->GetPathOfFirstInstances(components);
-    snapshot->GetTarget(target.Out());
-    snapshot->GetRepInstance(repInstance.Out());
+    // A snapshot answers each part, maybe empty; the description is checked as a whole.
+    std::ignore = snapshot->GetPathOfFirstInstances(components);
+    std::ignore = snapshot->GetTarget(target.Out());
+    std::ignore = snapshot->GetRepInstance(repInstance.Out());
     description = NUQMake<NUQPLOInfo>(NUQPrdInstancesOf(components), repInstance, target, Contract::TIC);
     return S_OK;
   }
@@ -157,7 +161,8 @@ class NUQEPrdLinkableObjectFactory final : public NUQBaseUnknown {
   HRESULT CreatePLOIterator(const Path& path, const NUQBaseUnknown* repInstance, const NUQBaseUnknown* target,
                             NUQIPLOIterator_var& shortcuts) {
     NUQIPLOInfoIterator_var iterator;
-    CreatePLOInfoIterator(NUQMake<NUQPLOInfo>(path, repInstance, target, Contract::TIC), iterator);
+    // An iterator that cannot be made leaves the shortcuts null, which is the answer.
+    std::ignore = CreatePLOInfoIterator(NUQMake<NUQPLOInfo>(path, repInstance, target, Contract::TIC), iterator);
     shortcuts = iterator;
     return shortcuts ? S_OK : E_FAIL;
   }

@@ -51,7 +51,8 @@ std::string_view ProductErrorFor(std::string_view checkError, bool hasRepInstanc
 NUQIPrdObject_var RootOfTarget(const NUQILinkableObject_var& target) {
   if (const NUQIPrdObject_var product = target) return product->RootFather();
   NUQIPsiRepresentationReference_var representation;
-  if (target) NUQPrdPccRepPrivateServices::RetrieveRepRefOfLinkableObj(target, representation);
+  // A target outside any representation has no root, which is the answer.
+  if (target) std::ignore = NUQPrdPccRepPrivateServices::RetrieveRepRefOfLinkableObj(target, representation);
   return representation;
 }
 
@@ -122,8 +123,9 @@ HRESULT NUQPLOInfo::SetFromPLO(const NUQILinkableObject_var& plo) {
 
   const NUQIPrdLinkableObjectMediator_var mediator = snapshot;
   NUQIPrdRepInstance_var repInstance;
-  mediator->GetPathOfFirstInstances(path_);
-  mediator->GetRepInstance(repInstance);
+  // A snapshot answers each part, maybe empty; the description is checked as a whole.
+  std::ignore = mediator->GetPathOfFirstInstances(path_);
+  std::ignore = mediator->GetRepInstance(repInstance);
   repInstance_ = repInstance;
   target_ = snapshot->GetDescriptor().GetDesignation().target;
   return S_OK;
@@ -136,7 +138,8 @@ HRESULT NUQPLOInfo::SetFromPLOWithDepth(const NUQILinkableObject_var& plo) {
 
 HRESULT NUQPLOInfo::CheckPLOInfo() {
   NUQIPrdObject_var root;
-  GetRoot(root);
+  // A description without a root is refused by the checks below.
+  std::ignore = GetRoot(root);
   if (FAILED(NUQPrdPLOPrivateServices::CheckValidityOfDescription(path_))) return NUQPrdRefuse("ProductERR_1200");
   NUQ_RETURN_IF_FAILED(NUQReportFailureOf([&] {
     return NUQPrdPLOPrivateServices::CheckPLOInput(root, path_, NUQIPrdRepInstance_var(repInstance_).Get(),

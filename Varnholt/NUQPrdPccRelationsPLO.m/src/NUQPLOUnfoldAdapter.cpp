@@ -30,7 +30,7 @@ HRESULT NUQPLOUnfoldAdapter::GetUnfoldedOccurrence(NUQIPrdObject_var& occurrence
   occurrence = nullptr;
   NUQListValNUQIPrdObject_var path;
   // A target that does not unfold is a failure, but leaves the path up to it, which has an occurrence.
-  GetUnfoldedPathOfFirstInstances(path);
+  std::ignore = GetUnfoldedPathOfFirstInstances(path);
   FindOccurrence(path, occurrence);
   return occurrence ? S_OK : E_FAIL;
 }

@@ -13,7 +13,8 @@ using Mediator = NUQIPrdLinkableObjectMediator_var;
 NUQIPLOInfo_var EmptyDescription() {
   NUQIPLOInfo_var description;
   if (NUQIPrdLinkableObjectFactory_var factory; SUCCEEDED(NUQGetPLOFactory(factory))) {
-    factory->CreateEmptyPLOInfo(description);
+    // A creation that fails leaves the description null, which the callers test.
+    std::ignore = factory->CreateEmptyPLOInfo(description);
   }
   return description;
 }
@@ -34,20 +35,23 @@ Contract ContractOf(Plo& plo) {
 std::uint16_t SharedDepth(const Mediator& context, const Mediator& input) {
   NUQListValNUQIPrdObject_var left;
   NUQListValNUQIPrdObject_var right;
-  context->GetPathOfFirstInstances(left);
-  input->GetPathOfFirstInstances(right);
+  // A mediator answers its path, maybe empty.
+  std::ignore = context->GetPathOfFirstInstances(left);
+  std::ignore = input->GetPathOfFirstInstances(right);
   const auto shared = std::mismatch(left.begin(), left.end(), right.begin(), right.end()).first - left.begin();
   return static_cast<std::uint16_t>(std::min<std::ptrdiff_t>(shared, UINT16_MAX));
 }
 
 bool HasDepth(const NUQIPrivatePLOInfo_var& description, std::uint16_t wanted) {
   std::uint16_t depth = 0;
-  description->GetDepth(depth);
+  // A description answers its depth, 0 when it has none.
+  std::ignore = description->GetDepth(depth);
   return depth == wanted;
 }
 
 HRESULT RebuildAtDepth(const NUQIPLOInfo_var& description, std::uint16_t depth, Mediator& rebuilt) {
-  NUQIPrivatePLOInfo_var(description)->SetDepth(depth);
+  // A private description takes any depth.
+  std::ignore = NUQIPrivatePLOInfo_var(description)->SetDepth(depth);
   NUQILinkableObject_var plo;
   NUQ_RETURN_IF_FAILED(description->GetPLO(plo));
   rebuilt = plo;
@@ -72,9 +76,10 @@ HRESULT NUQPrdContextualLinkPrivateServices::IsContextAndInputCompatible(const N
   NUQListValNUQIPrdObject_var inputPath;
   NUQIPrdObject_var contextRoot;
   NUQIPrdObject_var inputRoot;
-  input->GetPathOfFirstInstances(inputPath);
-  context->GetRoot(contextRoot);
-  input->GetRoot(inputRoot);
+  // A description answers each part, maybe empty, which the next lines test.
+  std::ignore = input->GetPathOfFirstInstances(inputPath);
+  std::ignore = context->GetRoot(contextRoot);
+  std::ignore = input->GetRoot(inputRoot);
   if (inputPath.IsEmpty() && !inputRoot) return S_OK;
 
   const Contract contract = ContractOf(*context);
@@ -87,7 +92,8 @@ HRESULT NUQPrdContextualLinkPrivateServices::IsContextAndInputCompatible(const M
   const NUQIPLOInfo_var contextDescription = EmptyDescription();
   const NUQIPLOInfo_var inputDescription = EmptyDescription();
   if (!contextDescription || !inputDescription) return E_FAIL;
-  contextDescription->SetFromPLO(context);
+  // A context that cannot be read stays empty, which fits nothing but an empty input.
+  std::ignore = contextDescription->SetFromPLO(context);
   // An input that cannot be read must not pass for an empty one, which fits every context.
   if (input && FAILED(inputDescription->SetFromPLO(input))) return E_FAIL;
   return IsContextAndInputCompatible(contextDescription.Get(), inputDescription.Get());
@@ -119,7 +125,8 @@ HRESULT NUQPrdContextualLinkPrivateServices::ComputePLOWithDepthMngt(const Media
   if (HasDepth(contextDescription, depth)) {
     newContext = context;
   } else {
-    contextDescription->SetUpdateContract(ContractOf(*input));
+    // A description takes any contract.
+    std::ignore = contextDescription->SetUpdateContract(ContractOf(*input));
     NUQ_RETURN_IF_FAILED(RebuildAtDepth(contextDescription, depth, newContext));
   }
   if (!HasDepth(inputDescription, depth)) return RebuildAtDepth(inputDescription, depth, newInput);

@@ -126,9 +126,10 @@ class NUQPrdLinkableObjectMediatorOnPLOSnapshot final : public NUQIPrdLinkableOb
 
   HRESULT GetIdentity(NUQUnicodeString& identity) {
     NUQIPrdRepInstance_var repInstance;
-    GetRepInstance(repInstance);
+    // The identity names what there is; a part that is missing reads as empty.
+    std::ignore = GetRepInstance(repInstance);
     auto contract = Contract::TIC;
-    GetUpdateContract(contract);
+    std::ignore = GetUpdateContract(contract);
     identity = NUQUnicodeString("NUQPrdLinkableObject") + "/InstanceDescriptor:" + DescribePath(Path()) +
                "/RepInstance:" + DescribeRepInstance(repInstance) + "/ReferenceObject:" + DescribeTarget(this) +
                "/Contract:" + DescribeContract(contract);

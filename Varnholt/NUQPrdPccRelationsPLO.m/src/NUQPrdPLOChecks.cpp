@@ -30,7 +30,8 @@ NUQBaseUnknown_var StaticTargetOf(const NUQBaseUnknown* target) {
 
 bool LiesInMainSD(const NUQILinkableObject_var& target) {
   bool isInMainSD = false;
-  NUQOmbLinkProtectedServices::IsInMainSD(target.Get(), isInMainSD);
+  // An object that cannot tell lies outside the main stream.
+  std::ignore = NUQOmbLinkProtectedServices::IsInMainSD(target.Get(), isInMainSD);
   return isInMainSD;
 }
 
@@ -44,7 +45,8 @@ NUQListValNUQBaseUnknown_var PrivateRepInstancesFor(const NUQIPLMPrivateRepresen
     return {};
   }
   NUQListValNUQBaseUnknown_var instances;
-  if (holder && representations->TakeRest().Contains(holder)) holder->ListInstances(instances);
+  // A listing that fails leaves the list empty, which the next line tests.
+  if (holder && representations->TakeRest().Contains(holder)) std::ignore = holder->ListInstances(instances);
   return instances.Size() == 1 ? instances : NUQListValNUQBaseUnknown_var();
 }
 
@@ -74,7 +76,8 @@ HRESULT CheckWithRepInstance(const NUQIPrdObject_var& lastReference, const NUQIP
   const NUQILinkableObject_var target = StaticTargetOf(givenTarget);
   if (const UnfoldRecord record = givenTarget; record && !target) {
     NUQBaseUnknown_var result;
-    record->GetResultTarget(result);
+    // A record without a result leaves the handle null, which the next line tests.
+    std::ignore = record->GetResultTarget(result);
     if (NUQILinkableObject_var(result)) return NUQIOmbProxy_var(result) ? S_OK : E_FAIL;
   }
   if (const NUQIPLMPort_var port = target) return CheckPortInRepresentation(product, *port);
@@ -95,7 +98,8 @@ HRESULT CheckUnderRepresentationRoot(const NUQIPrdObject_var& root, const NUQILi
 /// The connections of the client core's own family of virtual objects, and those of none, may lie anywhere.
 bool MustLieOnLastReference(const NUQIOmbVOBuilder_var& connection) {
   NUQIVOFactory_var factory;
-  if (connection) connection->GetVOFactory(factory.Out());
+  // A builder without a factory leaves the handle null, which the next line tests.
+  if (connection) std::ignore = connection->GetVOFactory(factory.Out());
   return factory && factory.GetImpl()->IsA() != std::string_view("NUQPccVOFactory");
 }
 

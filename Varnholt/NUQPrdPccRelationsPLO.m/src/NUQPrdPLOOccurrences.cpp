@@ -15,7 +15,8 @@ NUQIPLMNavOccurrence_var CreateRootOccurrence(const NUQIPLMNavReference_var& ref
                    "Create Root Occ During NUQPrdPLOPrivateServices::GetOccurrenceFromPathOfFirstInstances");
   static const bool isSuppressed = NUQGetEnv("OCC_NO_CreateRootOccInPrdPLOPrivateServicesGetOccFromPOFI") != nullptr;
   NUQIPLMNavOccurrence_var root;
-  if (!isSuppressed) NUQRootOccurrenceMgr::CreateAndUnfold(reference.Get(), root);
+  // A root occurrence that cannot be made leaves the handle null, which the callers test.
+  if (!isSuppressed) std::ignore = NUQRootOccurrenceMgr::CreateAndUnfold(reference.Get(), root);
   return root;
 }
 
@@ -24,19 +25,22 @@ void SynchronizeRootOccurrence(NUQIOccurrenceServices& services, const NUQIPLMNa
                    "Synchronize Root Occ During NUQPrdPLOPrivateServices::GetOccurrenceFromPathOfFirstInstances");
   static const bool isSuppressed =
       NUQGetEnv("OCC_NO_SynchronizeRootOccInGetOccurrenceFromPathOfFirstInstances") != nullptr;
-  if (!isSuppressed) services.Synchronize(root);
+  // An occurrence tree that cannot be brought up to date is searched as it is.
+  if (!isSuppressed) std::ignore = services.Synchronize(root);
 }
 
 NUQIPLMNavOccurrence_var RootOccurrenceOf(NUQIOccurrenceServices& services, const NUQIPLMNavReference_var& reference) {
   static const bool usesFormerMethod = NUQGetEnv("OCC_PrdPLOServices_OldGetOccFromPOFI") != nullptr;
   if (usesFormerMethod) {
     NUQIPLMNavOccurrence_var root;
-    services.GetRootOccurrence(reference.Get(), root);
+    // A reference without a root occurrence leaves the handle null, which the callers test.
+    std::ignore = services.GetRootOccurrence(reference.Get(), root);
     return root;
   }
 
   NUQListPtrNUQIPLMNavOccurrence roots;
-  NUQRootOccurrenceMgr::GetRootOccList(reference.Get(), roots, /*limit=*/2);
+  // A listing that fails leaves the list empty, which the next lines test.
+  std::ignore = NUQRootOccurrenceMgr::GetRootOccList(reference.Get(), roots, /*limit=*/2);
   // Several trees belong to several users, and none of them is ours to pick. So each call adds one: hence the limit.
   if (roots.Size() != 1) return CreateRootOccurrence(reference);
   if (!services.IsSynchronized(roots.First().Get())) SynchronizeRootOccurrence(services, roots.First().Get());
@@ -54,7 +58,8 @@ HRESULT NUQPrdPLOPrivateServices::GetOccurrenceFromPathOfFirstInstances(const NU
 
   NUQBaseUnknown_var found;
   if (const NUQIPLMNavOccurrence_var rootOccurrence = RootOccurrenceOf(*services, root)) {
-    services->GetOccurrence(rootOccurrence.Get(), {path.begin(), path.end()}, found);
+    // A path without an occurrence leaves the handle null, which the next lines test.
+    std::ignore = services->GetOccurrence(rootOccurrence.Get(), {path.begin(), path.end()}, found);
   }
   occurrence = found;
   return occurrence ? S_OK : E_FAIL;
@@ -68,7 +73,8 @@ HRESULT NUQPrdPLOPrivateServices::GetPathOfFirstPrdInstancesFromPrdOccurrence(
   while (current && SUCCEEDED(current->GetRelatedInstance(instance.Out())) && instance) {
     path.Append(instance);
     NUQIPLMNavOccurrence_var father;
-    current->GetFather(father.Out());
+    // A root has no father: the handle stays null, which the next line tests.
+    std::ignore = current->GetFather(father.Out());
     if (const NUQIInfoForRootOccurrence_var root = father) {
       if (const NUQIPrdObject_var context = root->GetContextObject()) path.Append(context);
       break;

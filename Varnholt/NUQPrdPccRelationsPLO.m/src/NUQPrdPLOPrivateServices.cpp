@@ -29,13 +29,14 @@ void DescribeLeaf(const NUQListValNUQBaseUnknown_var& elements, NUQIPLOInfo& des
   const bool isPartOfPath = NUQIPLMProducts_var(leaf) && !(product && product->IsReference());
   if (!leaf || isPartOfPath) return;
 
-  description.SetTargetObject(leaf);
+  // A fresh description takes any part.
+  std::ignore = description.SetTargetObject(leaf);
   if (NeedsRepInstance(leaf)) {
-    description.SetRepInstance(FirstRepInstance(elements));
+    std::ignore = description.SetRepInstance(FirstRepInstance(elements));
   } else if (NUQIPrdRepInstance_var(leaf)) {
-    description.SetRepInstance(leaf);
+    std::ignore = description.SetRepInstance(leaf);
     if (const auto shown = product->ReferenceObject<NUQIPsiRepresentationReference>()) {
-      description.SetTargetObject(shown);
+      std::ignore = description.SetTargetObject(shown);
     }
   }
 }
@@ -74,7 +75,8 @@ HRESULT NUQPrdPLOPrivateServices::FromElementListToPLOInfo(const NUQListValNUQBa
   const auto factory = NUQIPrdLinkableObjectFactory_var::Adopt(NUQGetPLOFactory());
   if (!factory) return E_FAIL;
   if (description) {
-    description->Reset();
+    // Emptying a description cannot fail.
+    std::ignore = description->Reset();
   } else if (FAILED(factory->CreateEmptyPLOInfo(description)) || !description) {
     return E_FAIL;
   }
@@ -83,8 +85,9 @@ HRESULT NUQPrdPLOPrivateServices::FromElementListToPLOInfo(const NUQListValNUQBa
   for (const NUQBaseUnknown_var& element : elements) {
     if (NUQPrdIsProductInstance(element)) path.Append(element);
   }
-  description->SetUpdateContract(NUQIPLOInfo::UpdateContract::TIC);
-  description->SetPathOfFirstInstances(path);
+  // A fresh description takes any part.
+  std::ignore = description->SetUpdateContract(NUQIPLOInfo::UpdateContract::TIC);
+  std::ignore = description->SetPathOfFirstInstances(path);
   DescribeLeaf(elements, *description);
   return S_OK;
 }
@@ -96,19 +99,22 @@ HRESULT NUQPrdPLOPrivateServices::DuplicatePLOInfo(const NUQIPLOInfo_var& source
   NUQILinkableObject_var target;
   NUQILinkableObject_var repInstance;
   auto contract = NUQIPLOInfo::UpdateContract::TIC;
-  source->GetPathOfFirstInstances(path);
-  source->GetTargetObject(target);
-  source->GetRepInstance(repInstance);
-  source->GetUpdateContract(contract);
-  if (destination && destination != source) destination->Reset();
+  // A description answers each part, maybe empty; the copy takes them as they are.
+  std::ignore = source->GetPathOfFirstInstances(path);
+  std::ignore = source->GetTargetObject(target);
+  std::ignore = source->GetRepInstance(repInstance);
+  std::ignore = source->GetUpdateContract(contract);
+  // Emptying a description cannot fail.
+  if (destination && destination != source) std::ignore = destination->Reset();
 
   NUQIPrdLinkableObjectFactory_var factory;
   NUQ_RETURN_IF_FAILED(NUQGetPLOFactory(factory));
   NUQ_RETURN_IF_FAILED(factory->CreateEmptyPLOInfo(destination));
-  destination->SetPathOfFirstInstances(path);
-  destination->SetTargetObject(target);
-  destination->SetRepInstance(repInstance);
-  destination->SetUpdateContract(contract);
+  // A fresh description takes any part; the answer is that of its creation.
+  std::ignore = destination->SetPathOfFirstInstances(path);
+  std::ignore = destination->SetTargetObject(target);
+  std::ignore = destination->SetRepInstance(repInstance);
+  std::ignore = destination->SetUpdateContract(contract);
   return S_OK;
 }
 
@@ -125,7 +131,8 @@ HRESULT NUQPrdPLOPrivateServices::ComputeNewPLOFromPLOAndNewPath(const NUQIPrdLi
   if (!factory || FAILED(factory->CreateEmptyPLOInfo(description)) || !description) return E_FAIL;
   if (FAILED(description->SetFromPLO(oldPlo)) || FAILED(description->SetPathOfFirstInstances(newPath))) return E_FAIL;
   NUQILinkableObject_var plo;
-  description->GetPLO(plo);
+  // A description that gives no linkable object leaves the handle null, which is the answer.
+  std::ignore = description->GetPLO(plo);
   newPlo = plo;
   return newPlo ? S_OK : E_FAIL;
 }

@@ -22,7 +22,8 @@ struct ProductPart {
 
 NUQIPLMNavRepInstance_var RepInstanceOf(const NUQIPLMNavRepOccurrence& occurrence) {
   NUQIPLMNavRepInstance_var repInstance;
-  occurrence.GetRelatedRepInstance(repInstance.Out());
+  // An occurrence without a representation instance leaves the handle null.
+  std::ignore = occurrence.GetRelatedRepInstance(repInstance.Out());
   return repInstance;
 }
 
@@ -40,12 +41,14 @@ bool ClimbOccurrences(NUQPathElement& selection, ProductPart& part) {
     NUQIPLMNavOccurrence_var father;
     if (FAILED(occurrence->GetFather(father.Out())) || !father) {
       NUQIPLMNavReference_var reference;
-      occurrence->GetRelatedReference(reference.Out());
+      // A root occurrence without a reference leaves the root null, which the callers test.
+      std::ignore = occurrence->GetRelatedReference(reference.Out());
       part.root = reference;
       return false;
     }
     NUQIPLMNavInstance_var instance;
-    occurrence->GetRelatedInstance(instance.Out());
+    // An occurrence without an instance leaves the handle null, which the next line tests.
+    std::ignore = occurrence->GetRelatedInstance(instance.Out());
     if (!NUQIPrdObject_var(instance)) return false;
     part.path.Append(instance);
     selection.NextFatherElement();
@@ -168,7 +171,8 @@ class Selection {
 
   HRESULT DescribeLeafAlone(NUQIPLOInfo_var& description) const {
     if (elements_.IsEmpty()) return E_FAIL;
-    NUQPrdPLOPrivateServices::FromElementListToPLOInfo({elements_.First()}, description);
+    // The description tells; its absence is the failure.
+    std::ignore = NUQPrdPLOPrivateServices::FromElementListToPLOInfo({elements_.First()}, description);
     return description ? S_FALSE : E_FAIL;
   }
 

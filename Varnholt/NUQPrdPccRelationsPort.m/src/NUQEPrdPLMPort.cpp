@@ -42,7 +42,8 @@ class NUQEPrdPLMPort final : public NUQIPLMPort {
     const PLMIPublication_var publication = this;
     if (!publication || description) return E_INVALIDARG;
     if (const auto factory = NUQIPrdLinkableObjectFactory_var::Adopt(NUQGetPLOFactory())) {
-      factory->CreateEmptyPLOInfo(description);
+      // A creation that fails leaves the description null, which the next lines test.
+      std::ignore = factory->CreateEmptyPLOInfo(description);
     }
     if (!description) return E_FAIL;
 
@@ -50,9 +51,10 @@ class NUQEPrdPLMPort final : public NUQIPLMPort {
     const HRESULT result = publication->GetRelationInfo(descriptor);
     if (FAILED(result) || !descriptor) return result;
     const NUQOmbDesignation& place = descriptor->GetDesignation();
-    description->SetPathOfFirstInstances({place.components.begin(), place.components.end()});
-    description->SetRepInstance(place.repInstance);
-    description->SetTargetObject(place.target);
+    // A fresh description takes any part.
+    std::ignore = description->SetPathOfFirstInstances({place.components.begin(), place.components.end()});
+    std::ignore = description->SetRepInstance(place.repInstance);
+    std::ignore = description->SetTargetObject(place.target);
     return result;
   }
 };

@@ -57,7 +57,8 @@ class NUQEPrdPLMPorts final : public NUQIPLMPorts {
     if (!proxy || port) return E_INVALIDARG;
     return NUQReportFailureOf([&] {
       NUQIType_var type;
-      NUQHyxPLMCoreServices::RetrieveTypeFromProxy(proxy, type);
+      // An unknown type leaves the handle null, which the next line tests.
+      std::ignore = NUQHyxPLMCoreServices::RetrieveTypeFromProxy(proxy, type);
       if (!type || !type->IsaKindOf(PortType())) return E_FAIL;
       return CreatePortInternal(type, proxy, identifier, environment, pointed, port, nullptr);
     });
@@ -81,8 +82,8 @@ class NUQEPrdPLMPorts final : public NUQIPLMPorts {
 
     const NUQIPLMPort_var created = publication;
     if (pointed) {
-      NUQ_RETURN_IF_FAILED(
-          NUQUndoOnFailure([&] { return created->SetPointedObject(pointed); }, [&] { RemovePort(created.Get()); }));
+      NUQ_RETURN_IF_FAILED(NUQUndoOnFailure([&] { return created->SetPointedObject(pointed); },
+                                            [&] { std::ignore = RemovePort(created.Get()); }));
     }
     port = created;
     return S_OK;

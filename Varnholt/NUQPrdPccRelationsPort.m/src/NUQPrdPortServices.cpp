@@ -22,6 +22,7 @@ HRESULT NUQPrdPortServices::LogPortEvent(const NUQBaseUnknown* owner, const NUQB
 
 void NUQPrdPortServices::NotifyOwner(const NUQIPLMPort& port) {
   if (const NUQIPrdRepositionablePublicationsDef_var definition = port.Owner()) {
-    definition->NotifyPublicationChanged(port.GetImpl(), 0);
+    // The owner is told; what it does with the news is its own affair.
+    std::ignore = definition->NotifyPublicationChanged(port.GetImpl(), 0);
   }
 }

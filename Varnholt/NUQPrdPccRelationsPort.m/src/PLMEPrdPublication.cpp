@@ -55,7 +55,8 @@ class PLMEPrdPublication final : public NUQPrdWithModelerKey<PLMPublicationAdapt
   using PLMPublicationAdapter::GetStatus;
   HRESULT GetStatus(int& status, int mask) const override {
     if (NUQHyxObjectAttrReadServices::GetValueAsString(_GetOwner(), NUQAttr::kUsage) == NUQAttrValue::kUsage3DPart) {
-      NUQOmbLinkPrivateServicesForFBDI::PurgeFalseImpacts(NUQIPLMComponent_var(this).Get());
+      // Reading the status only tidies up false impacts on the way.
+      std::ignore = NUQOmbLinkPrivateServicesForFBDI::PurgeFalseImpacts(NUQIPLMComponent_var(this).Get());
     }
     return PLMPublicationAdapter::GetStatus(status, mask);
   }

@@ -14,12 +14,16 @@ class PLMEPrdPublications final : public NUQPrdWithModelerKey<PLMPublicationsAda
   HRESULT PrepareRepresentationLoadMode(const NUQIPLMComponent* representation) override {
     if (!representation) return E_FAIL;
     NUQBaseUnknown_var loaded;
-    representation->GetAdpID().QueryObjectInSession(NUQIPsiRepresentationLoadMode::ClassId(), loaded.Out());
+    // A representation that is not in the session leaves the handle null, which the next line tests.
+    std::ignore =
+        representation->GetAdpID().QueryObjectInSession(NUQIPsiRepresentationLoadMode::ClassId(), loaded.Out());
     if (const NUQIPsiRepresentationLoadMode_var loading = loaded) {
       using enum NUQIPsiRepresentationLoadMode::LoadingMode;
       auto mode = PLM;
-      loading->GetRetrieveMode(mode);
-      if (mode != Edit) loading->SetLoadMode(Edit);
+      // A mode that cannot be read stays the default, and the load mode is set.
+      std::ignore = loading->GetRetrieveMode(mode);
+      // A representation that keeps its load mode is read as it is loaded.
+      if (mode != Edit) std::ignore = loading->SetLoadMode(Edit);
     }
     return S_OK;
   }

@@ -11,7 +11,8 @@ class NUQEPrdMRepQualification final : public NUQIPrdMultiRepQualification {
   NUQOmxSR<NUQIType> GetQualificationType() const override {
     NUQIType_var type;
     if (const auto relation = NUQPsiPCCServices::GetBaseEntity(this)) {
-      NUQPLMTypeServices::GetZmoTypeFromAdpType(&relation->GetType(), type);
+      // An unknown type leaves the handle null, which is the answer.
+      std::ignore = NUQPLMTypeServices::GetZmoTypeFromAdpType(&relation->GetType(), type);
     }
     return type;
   }

@@ -18,7 +18,8 @@ class NUQEPrdMRepSpecializedQualificationProfile final : public NUQIPrdMRepSpeci
     NUQQualificationSR created = Store::CreateFakeQualification(this, type);
     if (!created) return nullptr;
     order.InsertAt(position, created);
-    Store::PersistQualificationOrder(this, order);
+    // The qualification is made; an order that cannot be stored keeps the former one.
+    std::ignore = Store::PersistQualificationOrder(this, order);
     return created;
   }
 
@@ -31,7 +32,8 @@ class NUQEPrdMRepSpecializedQualificationProfile final : public NUQIPrdMRepSpeci
     NUQQualificationSR created = Store::CreateFakeQualification(this, type);
     if (!created) return nullptr;
     Store::DeleteFakeQualification(this, std::exchange(order[position], created));
-    Store::PersistQualificationOrder(this, order);
+    // The qualification is made; an order that cannot be stored keeps the former one.
+    std::ignore = Store::PersistQualificationOrder(this, order);
     return created;
   }
 

@@ -33,7 +33,8 @@ NUQUnicodeString WithUuid(std::string_view prefix) {
 
 /// Entries and qualifications have no model attributes.
 void SetCoreNameWithUuid(const NUQBaseUnknown* entity, std::string_view prefix) {
-  NUQPLMClientCoreAttrMgr(entity, kPrdModelerKey).SetString(NUQAttr::kName, WithUuid(prefix));
+  // A name is a label: an object whose name cannot be written stays nameless.
+  std::ignore = NUQPLMClientCoreAttrMgr(entity, kPrdModelerKey).SetString(NUQAttr::kName, WithUuid(prefix));
 }
 
 NUQQualificationSR OnlyQualification(const Structure::Relations& relations) {
@@ -95,7 +96,8 @@ NUQIType_var NUQPrdMRepQualificationFactory::GetTypeFromDictionary(std::string_v
 
 void NUQPrdMRepQualificationFactory::SetNameWithUuid(const NUQBaseUnknown_var& object, std::string_view prefix) {
   const NUQIPsiModelAttributes_var attributes = object;
-  if (attributes) attributes->SetStringSva(NUQAttr::kName, WithUuid(prefix));
+  // A name is a label: an object whose name cannot be written stays nameless.
+  if (attributes) std::ignore = attributes->SetStringSva(NUQAttr::kName, WithUuid(prefix));
 }
 
 NUQQualificationSR NUQPrdMRepQualificationFactory::GetQualificationInterface(const Structure::Relation& relation) {
@@ -155,8 +157,9 @@ NUQQualificationSR NUQPrdMRepQualificationFactory::FindQualificationOfType(const
 
 NUQQualifications NUQPrdMRepQualificationFactory::ListQualifications(const SpecializedProfile& profile) {
   NUQListPtrNUQIPLMComponent entries;
-  PLMPersistTreeOrderServices::GetChildrenInPersistedOrder(profile.Get(), kPrdModelerKey,
-                                                           GetTypeFromDictionary(kQualificationEntry), entries);
+  // A listing that fails leaves the list empty: no qualifications.
+  std::ignore = PLMPersistTreeOrderServices::GetChildrenInPersistedOrder(
+      profile.Get(), kPrdModelerKey, GetTypeFromDictionary(kQualificationEntry), entries);
   NUQQualifications qualifications;
   for (const auto& entry : entries) {
     if (const auto qualification = GetQualificationOfEntity(GetSpecializedEntity(entry))) {

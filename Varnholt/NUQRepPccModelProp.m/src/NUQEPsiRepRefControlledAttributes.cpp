@@ -29,7 +29,8 @@ class NUQEPsiRepRefControlledAttributes final : public NUQIPsiRepRefControlledAt
   bool IsMandatory() const override {
     bool isMandatory = false;
     if (const NUQIPsiModelAttributes_var attributes = this) {
-      attributes->GetBooleanSva(NUQAttr::kIsMandatory, isMandatory);
+      // An unset flag reads as optional.
+      std::ignore = attributes->GetBooleanSva(NUQAttr::kIsMandatory, isMandatory);
     }
     return isMandatory;
   }

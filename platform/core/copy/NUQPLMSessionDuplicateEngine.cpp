@@ -27,10 +27,12 @@ NUQUnicodeString Fit(const NUQUnicodeString& text, const NUQEntity& entity, int 
 
 void NameAfterReference(NUQEntity& instance) {
   // Its inherited name must not count as taken.
-  instance.Write(NUQAttr::kExternalId, {});
+  // Writing no value cannot be refused.
+  std::ignore = instance.Write(NUQAttr::kExternalId, {});
   const NUQUnicodeString stem = Fit(instance.Target()->Name(), instance, kSuffixLength);
   const int number = NUQPCCLowestFreeNameNumber(instance.Father(), instance.CoreType(), stem);
-  instance.Write(NUQAttr::kExternalId, stem + "." + std::to_string(number));
+  // The name is cut to fit, so it is accepted.
+  std::ignore = instance.Write(NUQAttr::kExternalId, stem + "." + std::to_string(number));
 }
 
 class DuplicateEngine final : public NUQPLMSessionDuplicateEngine {
@@ -60,7 +62,8 @@ class DuplicateEngine final : public NUQPLMSessionDuplicateEngine {
     for (const Request& request : std::exchange(requests_, {})) {
       NUQEntity* duplicate = Duplicate(*request.original, request.id);
       if (!duplicate) {
-        if (!made.IsEmpty()) NUQEntityStore::Current().DeleteEntities(made, NUQDeletionContext::Forced);
+        // What was duplicated goes as far as it can; the answer is E_FAIL in any case.
+        if (!made.IsEmpty()) std::ignore = NUQEntityStore::Current().DeleteEntities(made, NUQDeletionContext::Forced);
         return E_FAIL;
       }
       made.Append(duplicate);
@@ -106,7 +109,9 @@ class DuplicateEngine final : public NUQPLMSessionDuplicateEngine {
   }
 
   void Name(NUQEntity& duplicate) const {
-    if (IsReference(duplicate)) duplicate.Write(NUQAttr::kExternalId, Fit(prefix_ + duplicate.Name(), duplicate, 0));
+    // The name is cut to fit, so it is accepted.
+    if (IsReference(duplicate))
+      std::ignore = duplicate.Write(NUQAttr::kExternalId, Fit(prefix_ + duplicate.Name(), duplicate, 0));
     if (duplicate.IsInstance() && renamesInstances_) NameAfterReference(duplicate);
   }
 

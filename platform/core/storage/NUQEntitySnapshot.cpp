@@ -10,7 +10,8 @@ NUQEntitySnapshot::Values::Values(const NUQEntity& entity) : type(entity.GetType
 
 void NUQEntitySnapshot::Values::WriteTo(NUQEntity& entity) const {
   for (const NUQPLMAttribute& attribute : type.Attributes()) {
-    if (&attribute != type.ModifiedAttribute()) entity.Write(attribute, bySlot[type.SlotOf(attribute)]);
+    // The values were read from an entity of the same type, so each is accepted.
+    if (&attribute != type.ModifiedAttribute()) std::ignore = entity.Write(attribute, bySlot[type.SlotOf(attribute)]);
   }
 }
 

@@ -47,7 +47,9 @@ void ForEachChild(const NUQEntity& father, Visit visit) {
 
 void CopyValues(const NUQEntity& original, NUQEntity& copy) {
   for (const NUQPLMAttribute& attribute : original.GetType().Attributes()) {
-    if (&attribute != original.GetType().ModifiedAttribute()) copy.Write(attribute, original.Value(attribute));
+    // The values come from an entity of the same type, so each is accepted.
+    if (&attribute != original.GetType().ModifiedAttribute())
+      std::ignore = copy.Write(attribute, original.Value(attribute));
   }
 }
 
@@ -92,8 +94,9 @@ std::exception_ptr TellModelers(EntitySpan doomed, std::size_t named, NUQDeletio
     const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
     if (!hooks || hooks->IsNull()) continue;
     try {
-      hooks->BeforeDelete();
-      hooks->BeforeDeleteInContext(index < named ? context : NUQDeletionContext::Cascade);
+      // A deletion, once decided, completes; a modeler's hook can only be told.
+      std::ignore = hooks->BeforeDelete();
+      std::ignore = hooks->BeforeDeleteInContext(index < named ? context : NUQDeletionContext::Cascade);
     } catch (...) {
       if (!thrown) thrown = std::current_exception();
     }

@@ -58,7 +58,8 @@ class NUQTypeDictionary final : public NUQITypeDictionary {
   HRESULT FindTypeInPackage(std::string_view name, std::string_view package, NUQIType_var& type,
                             bool loadLibrary) override {
     if (const auto library = libraries_.find(package); loadLibrary && library != libraries_.end()) {
-      NUQParmDictionary::LoadLibraryW(library->second);
+      // A library that does not load leaves the package as it is, and the search answers from that.
+      std::ignore = NUQParmDictionary::LoadLibraryW(library->second);
     }
     type = FindNamed(Contents(package).types, name);
     if (!type && package == NUQTypeName::kPackage) type = NUQKnowledgeType::Of(NUQPLMType::Find(name));

@@ -27,6 +27,7 @@ NUQIPLMComponent_var NUQOmbDesignation::Root() const {
 NUQIPLMComponent_var NUQOmbDesignation::HolderOfTarget() const {
   const auto linkables = NUQInstantiateComponent<NUQIPLMLinkable>(kPLMLinkableComponent);
   NUQBaseUnknown_var holder;
-  if (linkables && target) linkables->GetObjectFromLinkable(target, holder);
+  // A target that belongs to no object leaves the holder null, which is the answer.
+  if (linkables && target) std::ignore = linkables->GetObjectFromLinkable(target, holder);
   return holder;
 }

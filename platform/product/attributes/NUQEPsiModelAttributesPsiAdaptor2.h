@@ -58,7 +58,8 @@ class NUQEPsiModelAttributesPsiAdaptor2 : public NUQIPsiModelAttributes {
 
   /// Passes on the result of a write, which it announces if it succeeded.
   HRESULT Announced(HRESULT result) {
-    if (SUCCEEDED(result)) LogModifyAttrEvent();
+    // The announcement is a notice; the write is made.
+    if (SUCCEEDED(result)) std::ignore = LogModifyAttrEvent();
     return result;
   }
 

@@ -34,7 +34,8 @@ NUQOmxSR<NUQOmbULRForPLO> NUQOmbULRForPLO::CreateULRWithFunctionCall(const NUQBa
 
 NUQBaseUnknown_var NUQOmbULRForPLO::Migrated(const NUQBaseUnknown_var& object) {
   NUQBaseUnknown_var successor;
-  if (const auto record = CreateULRWithFunctionCall(object.Get())) record->GetResultTarget(successor);
+  // A record without a result leaves the successor null, and the object stands for itself.
+  if (const auto record = CreateULRWithFunctionCall(object.Get())) std::ignore = record->GetResultTarget(successor);
   return NUQILinkableObject_var(successor) ? successor : object;
 }
 

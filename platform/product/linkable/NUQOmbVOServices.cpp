@@ -16,7 +16,8 @@ constexpr Fault kNone;
 
 /// `above` is the last instance or the representation instance of the place, if it has one.
 Fault FaultOfTarget(const NUQEntity* above, NUQBaseUnknown_var target) {
-  if (const NUQHandle<NUQOmbULRForPLO> record = target) record->GetResultTarget(target);
+  // A record without a result leaves the target null, which the next line tests.
+  if (const NUQHandle<NUQOmbULRForPLO> record = target) std::ignore = record->GetResultTarget(target);
   if (!target || target->IsNull()) return kTargetDeleted;
 
   const NUQIPLMComponent_var holder = NUQOmbDesignation{.target = target}.HolderOfTarget();
@@ -61,7 +62,8 @@ bool NUQOmbVOServices::IsValid(const NUQOmbDesignation& place) {
 NUQILinkableObject_var NUQOmbVOServices::GetVOSnapshotFromVODesc(const PLMIOmbVirtualObjectDescriptor& descriptor) {
   NUQILinkableObject_var snapshot;
   if (const NUQIOmbVOSnapshotFactory_var factory = descriptor.GetDesignation().Root()) {
-    factory->GetVOSnapshot2(&descriptor, snapshot.Out());
+    // A snapshot that cannot be made leaves the handle null, which is the answer.
+    std::ignore = factory->GetVOSnapshot2(&descriptor, snapshot.Out());
   }
   return snapshot;
 }

@@ -54,7 +54,8 @@ class NUQIPrdObject : public NUQBaseUnknown {
   template <class Interface>
   NUQHandle<Interface> Ask(HRESULT (NUQIPrdObject::*query)(NUQBaseUnknown*&, const IID&) const) const {
     NUQBaseUnknown* object = nullptr;
-    (this->*query)(object, Interface::ClassId());
+    // An object that does not answer leaves the pointer null, which is the answer.
+    std::ignore = (this->*query)(object, Interface::ClassId());
     return NUQHandle<Interface>::Adopt(static_cast<Interface*>(object));
   }
 };

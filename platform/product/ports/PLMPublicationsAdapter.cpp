@@ -113,7 +113,8 @@ HRESULT PLMPublicationsAdapter::DuplicatePublication(const NUQBaseUnknown* origi
   NUQ_RETURN_IF_FAILED(CheckIdentifier(identifier));
   NUQEntity* copy = NUQEntityStore::Current().Copy(NUQEntity::Of(original), &NUQEntity::Of(this), nullptr);
   if (!copy) return E_FAIL;
-  copy->Write(NUQAttr::kFunctionalName, identifier);
+  // The identifier was checked above, so the write is accepted.
+  std::ignore = copy->Write(NUQAttr::kFunctionalName, identifier);
   publication = copy;
   Announce(copy);
   return S_OK;
@@ -139,7 +140,9 @@ NUQIType_var PLMPublicationsAdapter::PortType() const {
   NUQUnicodeString name;
   NUQIType_var type;
   if (SUCCEEDED(GetPortTypeName(name))) {
-    NUQGlobalFunctions::GetTypeDictionary()->FindTypeInPackage(name, GetModelerName(), type, /*loadLibrary=*/false);
+    // An unknown type leaves the handle null, which is the answer.
+    std::ignore =
+        NUQGlobalFunctions::GetTypeDictionary()->FindTypeInPackage(name, GetModelerName(), type, /*loadLibrary=*/false);
   }
   return type;
 }
@@ -163,10 +166,12 @@ HRESULT PLMPublicationsAdapter::Add(const Request& request, PLMIPublication_var&
 
   NUQEntitySR port;
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::CreatePortFromType(type, GetPublicationModelerKey(), this, port));
-  NUQEntity::Of(port.Get()).Write(NUQAttr::kFunctionalName, request.identifier);
+  // The identifier was checked above, so the write is accepted.
+  std::ignore = NUQEntity::Of(port.Get()).Write(NUQAttr::kFunctionalName, request.identifier);
   // Announced at once, because taking it back is announced too.
   Announce(port.Get());
-  NUQ_RETURN_IF_FAILED(NUQUndoOnFailure([&] { return Complete(request, type, port); }, [&] { Remove(port.Get()); }));
+  NUQ_RETURN_IF_FAILED(
+      NUQUndoOnFailure([&] { return Complete(request, type, port); }, [&] { std::ignore = Remove(port.Get()); }));
   publication = port;
   return S_OK;
 }
@@ -190,6 +195,7 @@ void PLMPublicationsAdapter::Announce(const NUQBaseUnknown* port) const {
   const PLMIMacroModelerAccess_var modeler = AnnouncesCreation() ? port : nullptr;
   if (!modeler) return;
   const NUQString channel = modeler->GetMacroModelerName();
-  NUQPLMCommonPrivateEventServices(channel).LogPLMEvent(this, port, NUQPLMModelerEventEntityType::Port,
-                                                        NUQPLMModelerEventActionType::Create, true);
+  // The announcement is a notice; the port is made.
+  std::ignore = NUQPLMCommonPrivateEventServices(channel).LogPLMEvent(this, port, NUQPLMModelerEventEntityType::Port,
+                                                                      NUQPLMModelerEventActionType::Create, true);
 }

@@ -15,7 +15,8 @@ class NUQIOmbMasterSDUpdateStatus : public NUQBaseUnknown {
   /// `NotApplicable` where the other form fails.
   PLMRepresentationUpdateStatus GetUpdateStatus() const {
     auto status = PLMRepresentationUpdateStatus::NotApplicable;
-    GetUpdateStatus(status);
+    // A representation without a status answers `NotApplicable`.
+    std::ignore = GetUpdateStatus(status);
     return status;
   }
 };

@@ -121,7 +121,8 @@ void NUQOmbRepContent::CopyTo(NUQEntity& copy) const {
   for (const NUQIHyxParm_var& parameter : parameters_) content.AddParameter(parameter);
   for (const Container& container : containers_) {
     NUQBaseUnknown_var made;
-    content.CreateContainer(container.object->IsA(), container.name, CLSID_NUQBaseUnknown, made.Out());
+    // A copy keeps the containers that can be made again.
+    std::ignore = content.CreateContainer(container.object->IsA(), container.name, CLSID_NUQBaseUnknown, made.Out());
   }
 }
 

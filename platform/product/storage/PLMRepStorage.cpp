@@ -93,7 +93,8 @@ HRESULT PLMRepStorage::CreateInstance(const NUQIType_var& type, const NUQIInstan
 }
 
 void PLMRepStorage::Discard(NUQEntity& entity) {
-  NUQEntityStore::Current().DeleteEntities({&entity}, NUQDeletionContext::Forced);
+  // A forced deletion cannot be refused.
+  std::ignore = NUQEntityStore::Current().DeleteEntities({&entity}, NUQDeletionContext::Forced);
 }
 
 bool PLMRepStorage::IsExposed(const NUQEntity& entity) {

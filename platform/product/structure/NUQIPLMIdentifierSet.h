@@ -14,7 +14,8 @@ class NUQIPLMIdentifierSet : public NUQBaseUnknown {
   /// The same where the reason of a failure does not matter: empty then.
   NUQUnicodeString Identifier() const {
     NUQUnicodeString name;
-    GetIdentifierSet(name);
+    // An object without a name answers an empty one.
+    std::ignore = GetIdentifierSet(name);
     return name;
   }
 };

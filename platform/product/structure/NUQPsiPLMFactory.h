@@ -13,7 +13,8 @@ struct NUQPsiPLMFactory {
   template <class Interface>
   static NUQHandle<Interface> CreateFactoryObject() {
     NUQBaseUnknown_var factory;
-    CreateFactoryObject(Interface::ClassId(), factory.Out());
+    // A factory that cannot be made leaves the handle null, which the callers test.
+    std::ignore = CreateFactoryObject(Interface::ClassId(), factory.Out());
     return factory;
   }
 };
