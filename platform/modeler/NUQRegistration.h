@@ -1,8 +1,9 @@
 #pragma once
 
-// A class states its kind, late types and bindings once, beside its definition and outside any namespace:
+// A class states its kind, late types (the product's are in `NUQLateTypeNames.h`) and bindings once, beside its
+// definition and outside any namespace:
 //
-//     NUQ_DEFINE_EXTENSION(NUQEDoorOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+//     NUQ_DEFINE_EXTENSION(NUQEDoorOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 //     NUQ_BIND_BOA(NUQIDoor, NUQEDoorOnPrdRef);
 //
 // Each binding puts one dictionary-fill function into the section NUQ_MODULE_TABLE. One source file of the library or

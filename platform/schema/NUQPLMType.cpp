@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "NUQImmortal.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 
 using qzl::internal::fct_FindMetaObject;
@@ -21,7 +22,7 @@ NUQMetaClass* LateTypeFor(const NUQPLMTypeDeclaration& declaration, const NUQPLM
   if (base && !declaration.hasOwnLateType) return base->LateType();
   NUQMetaClass* inherited =
       base ? base->LateType() : DeriveLateType(LateTypeOf(declaration.coreType), fct_FindMetaObject(kEntityLateType));
-  return DeriveLateType("PCCMem" + NUQString(declaration.name), inherited);
+  return DeriveLateType(NUQString(NUQLateType::kSchemaPrefix) + NUQString(declaration.name), inherited);
 }
 
 }  // namespace
