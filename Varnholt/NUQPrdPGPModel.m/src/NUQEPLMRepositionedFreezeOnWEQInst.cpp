@@ -1,5 +1,6 @@
 #include "NUQIPLMRepositionedFreeze.h"
 #include "NUQIPrdRepositionedFreeze.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQRegistration.h"
@@ -38,7 +39,7 @@ class NUQEPLMRepositionedFreezeOnWEQInst final : public NUQIPLMRepositionedFreez
            isFrozen;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMRepositionedFreezeOnWEQInst, ClassKind::Stateful, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPLMRepositionedFreezeOnWEQInst, ClassKind::Stateful, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPLMRepositionedFreeze, NUQEPLMRepositionedFreezeOnWEQInst);
 NUQ_BIND_TIE(NUQIPrdRepositionedFreeze, NUQEPLMRepositionedFreezeOnWEQInst);
 
@@ -46,5 +47,5 @@ class PLMEPsiModelAttributesOnPMRFixedContextExt final : public PLMEPsiModelAttr
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(PLMEPsiModelAttributesOnPMRFixedContextExt, ClassKind::Stateless,
-                     "PCCMemPMRFixedContextExtension");
+                     NUQLateType::kPMRFixedContextExtension);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, PLMEPsiModelAttributesOnPMRFixedContextExt);

@@ -3,6 +3,7 @@
 #include "NUQIPLMClientCoreExtendable.h"
 #include "NUQIPLMPrd3DPart.h"
 #include "NUQIPrdDeformabilityTarget.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQPLMTypeNames.h"
@@ -123,7 +124,7 @@ class NUQEPrdDeformabilityTarget_Ref final : public NUQIPrdDeformabilityTarget {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdDeformabilityTarget_Ref, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdDeformabilityTarget_Ref, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdDeformabilityTarget, NUQEPrdDeformabilityTarget_Ref);
 
 HRESULT Unsafe_UnsetDeformableImpl(NUQBaseUnknown* reference) {

@@ -1,4 +1,5 @@
 #include "NUQIPrdPositioningSpecTarget.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMPrivateEventServices.h"
 #include "NUQPrdPositioningReaders.h"
@@ -76,5 +77,5 @@ class NUQEPrdPositioningSpecTarget_Inst final : public NUQIPrdPositioningSpecTar
         NUQMake<NUQPrdPositioningSpecEvent>(after, target).Get());
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPositioningSpecTarget_Inst, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPositioningSpecTarget_Inst, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdPositioningSpecTarget, NUQEPrdPositioningSpecTarget_Inst);

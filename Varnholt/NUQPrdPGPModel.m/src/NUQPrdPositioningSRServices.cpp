@@ -4,6 +4,7 @@
 
 #include "NUQIPC2Component.h"
 #include "NUQIPrdPositioningSpecTarget.h"
+#include "NUQLateTypeNames.h"
 #include "NUQOmbLinkApplicativeServices.h"
 #include "NUQPrdActivation.h"
 #include "NUQPrdNavigationServices.h"
@@ -35,7 +36,7 @@ References DistinctFathers(const Instances& instances) {
 
 NUQListValNUQBaseUnknown_var FindPointingInstances(const Reference& target, NUQOmbLinkType linkType) {
   NUQOmbFilterOnInverseLink filter;
-  filter.SetLateTypeFilter("PCCMemWEQInstance");
+  filter.SetLateTypeFilter(NUQLateType::kInstance);
   filter.SetLinkTypeFilter(linkType);
   filter.SetIncludingVOFilter(true);
   return NUQOmbLinkApplicativeServices::FindPointingObjectsInSessionV2(target, filter);

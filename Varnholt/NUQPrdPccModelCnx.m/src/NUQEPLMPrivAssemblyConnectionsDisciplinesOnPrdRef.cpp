@@ -1,4 +1,5 @@
 #include "NUQIPLMPrivAssemblyConnectionsDisciplines.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdSimpleIteratorFromList.h"
 #include "NUQRegistration.h"
 
@@ -24,5 +25,5 @@ class NUQEPLMPrivAssemblyConnectionsDisciplinesOnPrdRef final : public NUQIPLMPr
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMPrivAssemblyConnectionsDisciplinesOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMPrivAssemblyConnectionsDisciplinesOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMPrivAssemblyConnectionsDisciplines, NUQEPLMPrivAssemblyConnectionsDisciplinesOnPrdRef);

@@ -1,4 +1,5 @@
 #include "NUQIPLMPrivAssemblyConnections.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdCnxIterator.h"
 #include "NUQRegistration.h"
 
@@ -19,5 +20,5 @@ class NUQEPLMPrivAssemblyConnectionsOnPrdRef final : public NUQIPLMPrivAssemblyC
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMPrivAssemblyConnectionsOnPrdRef, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMPrivAssemblyConnectionsOnPrdRef, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMPrivAssemblyConnections, NUQEPLMPrivAssemblyConnectionsOnPrdRef);

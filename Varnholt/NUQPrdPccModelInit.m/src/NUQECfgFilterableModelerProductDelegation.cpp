@@ -1,4 +1,5 @@
 #include "NUQICollectionAlias.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningSRServices.h"
@@ -80,5 +81,5 @@ class NUQECfgFilterableModelerProductDelegation final : public NUQPrdWithModeler
     return ResetClones(filterable, clones);
   }
 };
-NUQ_DEFINE_EXTENSION(NUQECfgFilterableModelerProductDelegation, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQECfgFilterableModelerProductDelegation, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQICfgFilterableModelerDelegation, NUQECfgFilterableModelerProductDelegation);

@@ -2,6 +2,7 @@
 #include "NUQDiagnostics.h"
 #include "NUQICollectionAlias.h"
 #include "NUQIPLMProducts.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdInstanceNameManagerServices.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdTestEnvironment.h"
@@ -78,5 +79,5 @@ NUQListPtrNUQIPLMIdentifierSet NUQECollectionAliasOnProd::ListChildren() const {
   return children;
 }
 
-NUQ_DEFINE_EXTENSION(NUQECollectionAliasOnProd, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQECollectionAliasOnProd, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQICollectionAlias, NUQECollectionAliasOnProd);

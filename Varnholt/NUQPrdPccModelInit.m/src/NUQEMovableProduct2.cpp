@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQMBMovableAdapter.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
@@ -14,5 +15,5 @@ class NUQEMovableProduct2 final : public NUQPrdWithModelerKey<NUQMBMovableAdapte
     return !freeze || FAILED(freeze->Is3DPositionedObjectFrozen(isFrozen)) || !isFrozen;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEMovableProduct2, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEMovableProduct2, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIMovable, NUQEMovableProduct2);

@@ -1,4 +1,5 @@
 #include "NUQIMovable.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// A product reference is its own frame: it stands at the identity and cannot be moved.
@@ -24,5 +25,5 @@ class NUQEMovableReference2 final : public NUQIMovable {
     return E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEMovableReference2, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEMovableReference2, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIMovable, NUQEMovableReference2);

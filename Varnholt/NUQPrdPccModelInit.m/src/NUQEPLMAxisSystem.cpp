@@ -2,6 +2,7 @@
 #include "NUQIPLMPrivateAxisSystem.h"
 #include "NUQIPLMProducts.h"
 #include "NUQIPrdObject.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPrdPositioningReaders.h"
 #include "NUQRegistration.h"
@@ -76,6 +77,6 @@ class NUQEPLMAxisSystem final : public NUQIPLMAxisSystem {
  private:
   bool isInProgress_ = false;
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMAxisSystem, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMAxisSystem, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_TIE(NUQIPLMPrivateAxisSystem, NUQEPLMAxisSystem, TieKind::Chained);
 NUQ_BIND_BOA(NUQIPLMAxisSystem, NUQEPLMAxisSystem);

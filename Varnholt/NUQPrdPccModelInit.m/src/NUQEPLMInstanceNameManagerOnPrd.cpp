@@ -1,4 +1,5 @@
 #include "NUQIPLMInstanceNameManager.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMInstanceNameManagerServices.h"
 #include "NUQRegistration.h"
 
@@ -40,5 +41,5 @@ class NUQEPLMInstanceNameManagerOnPrd final : public NUQIPLMInstanceNameManager 
   NUQOmxSR<NUQPLMInstanceNameManagerServices> services_ = NUQMake<NUQPLMInstanceNameManagerServices>(this);
 };
 
-NUQ_DEFINE_EXTENSION(NUQEPLMInstanceNameManagerOnPrd, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMInstanceNameManagerOnPrd, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMInstanceNameManager, NUQEPLMInstanceNameManagerOnPrd);

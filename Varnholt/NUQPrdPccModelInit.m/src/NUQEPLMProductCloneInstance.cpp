@@ -1,6 +1,7 @@
 #include "NUQError.h"
 #include "NUQICfgFilterableModelerDelegation.h"
 #include "NUQIPLMProductCloneInstance.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQRegistration.h"
 
@@ -57,5 +58,5 @@ HRESULT NUQEPLMProductCloneInstance::CloneInstances(const NUQListValNUQBaseUnkno
   return firstError ? NUQError::GetReturn(NUQReturnKind::Failure, std::move(firstError)) : firstFailure;
 }
 
-NUQ_DEFINE_EXTENSION(NUQEPLMProductCloneInstance, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMProductCloneInstance, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMProductCloneInstance, NUQEPLMProductCloneInstance);

@@ -1,4 +1,5 @@
 #include "NUQICutAndPastable.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// Product objects offer nothing to the clipboard protocol of documents: the client core copies and pastes them.
@@ -19,6 +20,6 @@ class NUQEPrdCutAndPastable2 final : public NUQICutAndPastable {
   int MoveObjectsIn(const Objects&, const NUQFormat*) override { return 0; }
   int MoveObjectsOut(const Objects&, const NUQFormat*) override { return 0; }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdCutAndPastable2, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQInstance",
-                     "PCCMemWEQRepInstance", "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdCutAndPastable2, ClassKind::Stateless, NUQLateType::kReference, NUQLateType::kInstance,
+                     NUQLateType::kRepInstance, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQICutAndPastable, NUQEPrdCutAndPastable2);

@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPhyPLMProductsAdaptForInst.h"
 #include "NUQRegistration.h"
 
@@ -6,5 +7,5 @@ class NUQEPrdInstPLMProducts final : public NUQPhyPLMProductsAdaptForInst {
   NUQ_DECLARE_CLASS;
 };
 
-NUQ_DEFINE_EXTENSION(NUQEPrdInstPLMProducts, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdInstPLMProducts, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPLMProducts, NUQEPrdInstPLMProducts);

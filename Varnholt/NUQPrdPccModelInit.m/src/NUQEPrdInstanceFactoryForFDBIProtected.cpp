@@ -1,4 +1,5 @@
 #include "NUQIPrdInstanceFactoryForFDBIProtected.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMClientCoreProtected.h"
 #include "NUQRegistration.h"
 
@@ -24,5 +25,5 @@ class NUQEPrdInstanceFactoryForFDBIProtected final : public NUQIPrdInstanceFacto
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdInstanceFactoryForFDBIProtected, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdInstanceFactoryForFDBIProtected, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdInstanceFactoryForFDBIProtected, NUQEPrdInstanceFactoryForFDBIProtected);

@@ -9,6 +9,7 @@
 #include "NUQIPrdInstancesMgmt.h"
 #include "NUQIPrdObject.h"
 #include "NUQIPrdProductChildren.h"
+#include "NUQLateTypeNames.h"
 #include "NUQMathTransformation.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
@@ -225,5 +226,5 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQIPrdInstance_
   return true;
 }
 
-NUQ_DEFINE_EXTENSION(NUQEPrdInstancesMgmtOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdInstancesMgmtOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdInstancesMgmt, NUQEPrdInstancesMgmtOnPrdRef);

@@ -1,5 +1,6 @@
 #include "NUQIObjectToContainer.h"
 #include "NUQIPLMClientCoreServicesFactory.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// Gives the client core's container of a product object.
@@ -16,6 +17,6 @@ class NUQEPrdObjectToContainer final : public NUQIObjectToContainer {
     return container;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdObjectToContainer, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQInstance",
-                     "PCCMemWEQRepInstance", "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdObjectToContainer, ClassKind::Stateless, NUQLateType::kReference, NUQLateType::kInstance,
+                     NUQLateType::kRepInstance, NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIObjectToContainer, NUQEPrdObjectToContainer);

@@ -1,5 +1,6 @@
 #include "NUQIPLMInstanceNameManager.h"
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
@@ -52,5 +53,5 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
   }
 };
 
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst, ClassKind::Forwarded, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst, ClassKind::Forwarded, NUQLateType::kInstance);
 NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst);

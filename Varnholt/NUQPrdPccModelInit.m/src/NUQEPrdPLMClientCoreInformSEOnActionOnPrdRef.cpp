@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
 #include "NUQRegistration.h"
 
@@ -6,5 +7,5 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef final : public NUQPrdPLMClien
   NUQ_DECLARE_CLASS;
 };
 
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef, ClassKind::Forwarded, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef, ClassKind::Forwarded, NUQLateType::kReference);
 NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPrdRef);

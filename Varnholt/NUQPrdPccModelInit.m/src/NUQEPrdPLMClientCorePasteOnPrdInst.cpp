@@ -1,4 +1,5 @@
 #include "NUQIPLMClientCoreInstance.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMClientCorePasteAdaptor.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
@@ -20,5 +21,5 @@ class NUQEPrdPLMClientCorePasteOnPrdInst final : public NUQPLMClientCorePasteAda
     return target ? target->Paste(objects, format, pasted, path) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCorePasteOnPrdInst, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCorePasteOnPrdInst, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPLMClientCorePaste, NUQEPrdPLMClientCorePasteOnPrdInst);

@@ -4,6 +4,7 @@
 #include "NUQIPLMClientCoreServicesFactory.h"
 #include "NUQIPLMRepInstances.h"
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMPrivateEventServices.h"
@@ -305,5 +306,5 @@ HRESULT NUQEPrdPLMClientCorePasteOnPrdRef::Paste(const Objects& objects, const N
   return S_OK;
 }
 
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCorePasteOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCorePasteOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMClientCorePaste, NUQEPrdPLMClientCorePasteOnPrdRef);

@@ -1,4 +1,5 @@
 #include "NUQIPsiRepresentationReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdCCPOpenessServices.h"
 #include "NUQPrdClientCorePasteAdaptor.h"
 #include "NUQPrdNavigationSteps.h"
@@ -20,5 +21,5 @@ class NUQEPrdPLMClientCorePasteOnRepInst final : public NUQPrdClientCorePasteAda
     NUQPrdPasteErrors::Raise("ProductERR_812", ReferenceObjectOf<NUQIPsiRepresentationReference>(this), "");
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCorePasteOnRepInst, ClassKind::Stateless, "PCCMemWEQRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCorePasteOnRepInst, ClassKind::Stateless, NUQLateType::kRepInstance);
 NUQ_BIND_BOA(NUQIPLMClientCorePaste, NUQEPrdPLMClientCorePasteOnRepInst);

@@ -5,6 +5,7 @@
 #include "NUQIPLMProducts.h"
 #include "NUQIPrdInstancesMgmt.h"
 #include "NUQIPrdProductChildren.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
@@ -197,5 +198,5 @@ HRESULT NUQEPrdRefPLMProducts::VisitChildren(NUQIVisitor* visitor) const {
   return result;
 }
 
-NUQ_DEFINE_EXTENSION(NUQEPrdRefPLMProducts, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRefPLMProducts, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMProducts, NUQEPrdRefPLMProducts);

@@ -1,4 +1,5 @@
 #include "NUQIPLMProductsForContinuousQuantity.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdConnectionInternalServices.h"
 #include "NUQRegistration.h"
 #include "PLMIReference.h"
@@ -36,5 +37,5 @@ class NUQEPrdRefPLMProductsForContinuousQuantity final : public NUQIPLMProductsF
                                                                              ForQuantity(parameters), instances);
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRefPLMProductsForContinuousQuantity, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRefPLMProductsForContinuousQuantity, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMProductsForContinuousQuantity, NUQEPrdRefPLMProductsForContinuousQuantity);

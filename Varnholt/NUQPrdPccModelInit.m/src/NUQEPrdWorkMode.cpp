@@ -4,6 +4,7 @@
 #include "NUQIPLMRepInstances.h"
 #include "NUQIPrdWorkMode.h"
 #include "NUQIPsiRepRefRetrieveMode.h"
+#include "NUQLateTypeNames.h"
 #include "NUQObject.h"
 #include "NUQOmbSwitchSessionService.h"
 #include "NUQPLMBasicStructureServices.h"
@@ -179,5 +180,6 @@ class NUQEPrdWorkMode final : public NUQIPrdWorkMode {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdWorkMode, ClassKind::Stateless, "ASMPRODUCT", "PCCMemWEQReference", "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdWorkMode, ClassKind::Stateless, "ASMPRODUCT", NUQLateType::kReference,
+                     NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdWorkMode, NUQEPrdWorkMode);

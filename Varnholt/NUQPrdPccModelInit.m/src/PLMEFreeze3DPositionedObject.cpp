@@ -1,5 +1,6 @@
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQIBRExecutionServices.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
@@ -60,5 +61,5 @@ class PLMEFreeze3DPositionedObject final : public NUQPrdWithModelerKey<PLMFreeze
                    : PLMFreeze3DPositionedObjectAdapter::UnFreeze3DPositionedObject();
   }
 };
-NUQ_DEFINE_EXTENSION(PLMEFreeze3DPositionedObject, ClassKind::Stateful, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(PLMEFreeze3DPositionedObject, ClassKind::Stateful, NUQLateType::kInstance);
 NUQ_BIND_BOA(PLMIFreeze3DPositionedObject, PLMEFreeze3DPositionedObject);

@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 #include "PLMIMacroModelerAccess.h"
 
@@ -9,6 +10,6 @@ class PLMEPrdMacroModelerAccess final : public PLMIMacroModelerAccess {
   NUQString GetMacroModelerName() const override { return "Product"; }
 };
 NUQ_DEFINE_EXTENSION(PLMEPrdMacroModelerAccess, ClassKind::Stateless, "WEQPort", "NUQRepresentationReference",
-                     "WEQProduct", "WEQRepInstance", "PCCMemWEQReference", "PCCMemWEQInstance", "PCCMemWEQPort",
-                     "PCCMemWEQRepReference", "PCCMemWEQRepInstance");
+                     "WEQProduct", "WEQRepInstance", NUQLateType::kReference, NUQLateType::kInstance,
+                     NUQLateType::kPort, NUQLateType::kRepReference, NUQLateType::kRepInstance);
 NUQ_BIND_BOA(PLMIMacroModelerAccess, PLMEPrdMacroModelerAccess);

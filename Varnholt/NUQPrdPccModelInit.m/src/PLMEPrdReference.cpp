@@ -4,6 +4,7 @@
 #include "NUQIPLMNavReference.h"
 #include "NUQIPLMProducts.h"
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
@@ -195,5 +196,5 @@ HRESULT PLMEPrdReference::InstantiateReference(const NUQBaseUnknown_var& referen
   return result;
 }
 
-NUQ_DEFINE_EXTENSION(PLMEPrdReference, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQDECReference");
+NUQ_DEFINE_EXTENSION(PLMEPrdReference, ClassKind::Stateless, NUQLateType::kReference, NUQLateType::kDECReference);
 NUQ_BIND_BOA(PLMIReference, PLMEPrdReference);

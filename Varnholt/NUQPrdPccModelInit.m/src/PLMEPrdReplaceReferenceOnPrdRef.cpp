@@ -1,5 +1,6 @@
 #include "NUQIInstance.h"
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
@@ -93,6 +94,6 @@ HRESULT PLMEPrdReplaceReferenceOnPrdRef::DoPostOperation(NUQIPLMNavReference* fa
   return S_OK;
 }
 
-NUQ_DEFINE_EXTENSION(PLMEPrdReplaceReferenceOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference",
-                     "PCCMemWEQDECReference", "PCCMemMCAD_Assembly", "PCCMemMCAD_Component");
+NUQ_DEFINE_EXTENSION(PLMEPrdReplaceReferenceOnPrdRef, ClassKind::Stateless, NUQLateType::kReference,
+                     NUQLateType::kDECReference, NUQLateType::kMCADAssembly, NUQLateType::kMCADComponent);
 NUQ_BIND_BOA(PLMIReplaceReference, PLMEPrdReplaceReferenceOnPrdRef);

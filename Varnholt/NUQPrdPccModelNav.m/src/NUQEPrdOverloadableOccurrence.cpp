@@ -1,5 +1,6 @@
 #include "NUQIOverloadableOccurrence.h"
 #include "NUQIPrdInstance.h"
+#include "NUQLateTypeNames.h"
 #include "NUQMBNavigationServices.h"
 #include "NUQPrdOccPositionServices.h"
 #include "NUQRegistration.h"
@@ -24,5 +25,5 @@ class NUQEPrdOverloadableOccurrence final : public NUQIOverloadableOccurrence {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdOverloadableOccurrence, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdOverloadableOccurrence, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIOverloadableOccurrence, NUQEPrdOverloadableOccurrence);

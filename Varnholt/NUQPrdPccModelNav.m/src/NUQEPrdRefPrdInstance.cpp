@@ -1,5 +1,6 @@
 #include "NUQIPrdInstance.h"
 #include "NUQIPrdNavigator.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 #include "NUQString.h"
 #include "NUQTrace.h"
@@ -46,5 +47,5 @@ class NUQEPrdRefPrdInstance final : public NUQIPrdInstance {
     return RefuseAsNotImplemented("NUQEPrdRefPrdInstance::GetBlockProduct");
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRefPrdInstance, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRefPrdInstance, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdInstance, NUQEPrdRefPrdInstance);

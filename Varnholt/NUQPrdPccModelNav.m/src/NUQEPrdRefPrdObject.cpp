@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPhyPrdObjectAdapt.h"
 #include "NUQPrdInstancesIterator2.h"
 #include "NUQRegistration.h"
@@ -13,5 +14,5 @@ class NUQEPrdRefPrdObject final : public NUQPhyPrdObjectAdaptForRef {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRefPrdObject, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRefPrdObject, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdRefPrdObject);

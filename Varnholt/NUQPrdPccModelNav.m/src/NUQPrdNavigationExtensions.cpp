@@ -1,5 +1,6 @@
 // The platform's navigation adaptors, attached to the product late types.
 
+#include "NUQLateTypeNames.h"
 #include "NUQMBPLMNavInstanceAdapter.h"
 #include "NUQMBPLMNavReferenceAdapter.h"
 #include "NUQMBPLMNavRepInstanceAdapter.h"
@@ -13,44 +14,44 @@
 class NUQEPrdPLMNavReferenceOnPrdRef final : public NUQPrdWithModelerKey<NUQMBPLMNavReferenceAdapter> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavReferenceOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavReferenceOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMNavReference, NUQEPrdPLMNavReferenceOnPrdRef);
 
 class NUQEPrdPLMNavInstanceOnPrdInst final : public NUQPrdWithModelerKey<NUQMBPLMNavInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavInstanceOnPrdInst, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavInstanceOnPrdInst, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPLMNavInstance, NUQEPrdPLMNavInstanceOnPrdInst);
 
 class NUQEPrdRepPLMNavRepInstance final : public NUQMBPLMNavRepInstanceAdapter {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRepPLMNavRepInstance, ClassKind::Stateless, "PCCMemWEQRepInstance",
-                     "PCCMemLPPrivateRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdRepPLMNavRepInstance, ClassKind::Stateless, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance);
 NUQ_BIND_BOA(NUQIPLMNavRepInstance, NUQEPrdRepPLMNavRepInstance);
 
 class NUQEPrdPLMNavEntityPosition final : public NUQPhyNavEntityPositionAdapt {
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityPosition, ClassKind::Stateless, "ASMPRODUCT", "WEQOccurrence",
-                     "PCCMemWEQInstance");
+                     NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPLMNavEntityPosition, NUQEPrdPLMNavEntityPosition);
 
 class NUQEPrdProductChildren final : public NUQPhyPrdProductChildrenAdapt {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdProductChildren, ClassKind::Stateless, "ASMPRODUCT", "PCCMemWEQReference",
-                     "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdProductChildren, ClassKind::Stateless, "ASMPRODUCT", NUQLateType::kReference,
+                     NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdProductChildren, NUQEPrdProductChildren);
 
 class NUQEPrdInstPrdObject final : public NUQPrdWithModelerKey<NUQPhyPrdObjectAdaptForInst> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdObject, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdObject, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdInstPrdObject);
 
 class NUQEPrdInstPrdInstance final : public NUQPhyPrdInstanceAdapt {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdInstance, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdInstance, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdInstance, NUQEPrdInstPrdInstance);

@@ -1,4 +1,5 @@
 #include "NUQIPathAccess.h"
+#include "NUQLateTypeNames.h"
 #include "NUQMBNavigationServices.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQRegistration.h"
@@ -15,5 +16,5 @@ class NUQPrdPathAccess final : public NUQIPathAccess {
     return path.Detach();
   }
 };
-NUQ_DEFINE_EXTENSION(NUQPrdPathAccess, ClassKind::Stateless, "ASMPRODUCT", "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQPrdPathAccess, ClassKind::Stateless, "ASMPRODUCT", NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPathAccess, NUQPrdPathAccess);

@@ -6,6 +6,7 @@
 #include "NUQIPrdRepositionablePublicationsDef.h"
 #include "NUQIRepositionableFactory.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdInternalFlags.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
@@ -291,5 +292,5 @@ class PLME3DFlexiblePositionServicesOnPrdInst final : public PLMI3DFlexiblePosit
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(PLME3DFlexiblePositionServicesOnPrdInst, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(PLME3DFlexiblePositionServicesOnPrdInst, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(PLMI3DFlexiblePositionServices, PLME3DFlexiblePositionServicesOnPrdInst);

@@ -1,4 +1,5 @@
 #include "NUQEPLMIdentifierSetPsiForInstAdaptor.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// Gives the name of a product instance or a representation instance.
@@ -6,5 +7,5 @@ class NUQEPLMIdentifierSetPrdIns final : public NUQEPLMIdentifierSetPsiForInstAd
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPLMIdentifierSetPrdIns, ClassKind::Stateless, "WEQInstance", "WEQRepInstance",
-                     "PCCMemWEQInstance", "PCCMemWEQRepInstance", "LPPrivateRepInstance");
+                     NUQLateType::kInstance, NUQLateType::kRepInstance, "LPPrivateRepInstance");
 NUQ_BIND_BOA(NUQIPLMIdentifierSet, NUQEPLMIdentifierSetPrdIns);

@@ -1,4 +1,5 @@
 #include "NUQEPrdZmoInstanceAdaptors.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdWithModelerKey.h"
@@ -26,5 +27,5 @@ class NUQEPrdHyxInstanceOnPrdRef final : public NUQPrdWithModelerKey<NUQEPrdZmoI
     return NUQPLMBasicStructureServices::DoesObjectSupportsType(this, type);
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdHyxInstanceOnPrdRef, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdHyxInstanceOnPrdRef, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdHyxInstanceOnPrdRef, TieKind::Chained);

@@ -1,4 +1,5 @@
 #include "NUQEPrdZmoInstanceAdaptors.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQRegistration.h"
 
@@ -11,6 +12,6 @@ class NUQEPrdHyxInstanceOnRepInst final : public NUQEPrdZmoInstanceAdaptorForRep
     return name == NUQAttr::kQualification ? ValuateThroughModelAttributes(name, value) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdHyxInstanceOnRepInst, ClassKind::Stateful, "PCCMemWEQRepInstance",
-                     "PCCMemLPPrivateRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdHyxInstanceOnRepInst, ClassKind::Stateful, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdHyxInstanceOnRepInst, TieKind::Chained);

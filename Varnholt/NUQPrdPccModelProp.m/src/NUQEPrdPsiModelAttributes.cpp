@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQRegistration.h"
 
@@ -5,6 +6,6 @@
 class NUQEPrdPsiModelAttributes final : public NUQPrdModelAttributesBase {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPsiModelAttributes, ClassKind::Stateless, "PCCMemWEQInstance",
-                     "PCCMemWEQContinuousQuantityInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPsiModelAttributes, ClassKind::Stateless, NUQLateType::kInstance,
+                     NUQLateType::kContinuousQuantityInstance);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdPsiModelAttributes);

@@ -1,4 +1,5 @@
 #include "NUQIVariabilityExpositionRootAdapter.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// Shows every product reference to the configuration as a root called "Product".
@@ -11,5 +12,5 @@ class NUQEPrdVariabilityExposition final : public NUQIVariabilityExpositionRootA
   bool IsExposed() const override { return true; }
   NUQUnicodeString GetExpositionName() const override { return "Product"; }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdVariabilityExposition, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdVariabilityExposition, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIVariabilityExposition, NUQEPrdVariabilityExposition);

@@ -1,4 +1,5 @@
 #include "NUQIPLMClientCoreReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQPsiPCCServices.h"
@@ -39,5 +40,5 @@ class NUQEPsiModelAttributesOnPrdRef final : public NUQPrdReferenceModelAttribut
   /// Null once the reference is deleted or unloaded.
   NUQIPLMClientCoreReference_var Core() const { return NUQPsiPCCServices::GetBaseEntity(this); }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnPrdRef);

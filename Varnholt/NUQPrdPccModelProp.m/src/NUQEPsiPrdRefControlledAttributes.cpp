@@ -1,5 +1,6 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQIPsiPrdRefControlledAttributes.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQRegistration.h"
 
@@ -21,7 +22,7 @@ class NUQEPsiPrdRefControlledAttributes final : public NUQIPsiPrdRefControlledAt
   bool HasInstanciationValue() const override { return IsRaised(this, NUQAttr::kHasInstanciationValue); }
   bool HasPGPRep() const override { return IsRaised(this, NUQAttr::kHasPGPRep); }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiPrdRefControlledAttributes, ClassKind::Stateless, "WEQProduct", "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPsiPrdRefControlledAttributes, ClassKind::Stateless, "WEQProduct", NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPsiPrdRefControlledAttributes, NUQEPsiPrdRefControlledAttributes);
 
 class NUQEPsiPrdRefControlledAttributesOnPrdRef final : public NUQIPsiPrdRefControlledAttributes {
@@ -31,5 +32,5 @@ class NUQEPsiPrdRefControlledAttributesOnPrdRef final : public NUQIPsiPrdRefCont
   bool HasInstanciationValue() const override { return true; }
   bool HasPGPRep() const override { return IsRaised(this, NUQAttr::kHasPGPRep); }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiPrdRefControlledAttributesOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiPrdRefControlledAttributesOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPsiPrdRefControlledAttributes, NUQEPsiPrdRefControlledAttributesOnPrdRef);

@@ -1,5 +1,6 @@
 // The core types under which navigation knows the product objects.
 
+#include "NUQLateTypeNames.h"
 #include "NUQMBPLMNavEntityAdapter.h"
 #include "NUQRegistration.h"
 
@@ -15,18 +16,18 @@ class NUQPrdNavEntity : public NUQMBPLMNavEntityAdapter {
 class NUQEPrdPLMNavEntityOnPrdRef final : public NUQPrdNavEntity<NUQPLMCoreType::Reference> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMNavEntity, NUQEPrdPLMNavEntityOnPrdRef);
 
 class NUQEPrdPLMNavEntityOnPrdInst final : public NUQPrdNavEntity<NUQPLMCoreType::Instance> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnPrdInst, ClassKind::Stateless, "PCCMemWEQInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnPrdInst, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPLMNavEntity, NUQEPrdPLMNavEntityOnPrdInst);
 
 class NUQEPrdPLMNavEntityOnRepInst final : public NUQPrdNavEntity<NUQPLMCoreType::RepInstance> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnRepInst, ClassKind::Stateless, "PCCMemWEQRepInstance",
-                     "PCCMemLPPrivateRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnRepInst, ClassKind::Stateless, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance);
 NUQ_BIND_BOA(NUQIPLMNavEntity, NUQEPrdPLMNavEntityOnRepInst);

@@ -1,6 +1,7 @@
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQIInstanceDelegation.h"
 #include "NUQIPLMClientCoreExtension.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQRegistration.h"
 #include "NUQZmoInstanceExtensionAdapter.h"
@@ -22,6 +23,7 @@ class NUQPrdXCADExtension final : public NUQPrdInstanceExtensionAdapter {
     return factory->CreateList("Returned list", {origin});
   }
 };
-NUQ_DEFINE_EXTENSION(NUQPrdXCADExtension, ClassKind::Stateless, "PCCMemXCADExtension", "PCCMemXCADRepExtension");
+NUQ_DEFINE_EXTENSION(NUQPrdXCADExtension, ClassKind::Stateless, NUQLateType::kXCADExtension,
+                     NUQLateType::kXCADRepExtension);
 NUQ_BIND_TIE(NUQIInstanceDelegation, NUQPrdXCADExtension);
 NUQ_BIND_BOA(NUQIInstanceExtension, NUQPrdXCADExtension);

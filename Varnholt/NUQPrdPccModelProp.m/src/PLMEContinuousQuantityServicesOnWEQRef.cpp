@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "NUQIInstanceExtension.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQPrdExtensionServices.h"
@@ -58,6 +59,6 @@ class PLMEContinuousQuantityServicesOnWEQRef final : public NUQPrdWithModelerKey
     return extension;
   }
 };
-NUQ_DEFINE_EXTENSION(PLMEContinuousQuantityServicesOnWEQRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(PLMEContinuousQuantityServicesOnWEQRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(PLMIContinuousQuantityServices, PLMEContinuousQuantityServicesOnWEQRef);
 NUQ_BIND_TIE(PLMIContinuousQuantityInternalServices, PLMEContinuousQuantityServicesOnWEQRef);

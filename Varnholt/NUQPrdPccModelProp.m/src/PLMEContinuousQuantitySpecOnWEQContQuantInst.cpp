@@ -4,6 +4,7 @@
 #include "NUQIPLMClientCoreExtension.h"
 #include "NUQIPrdContinuousQuantityInternalSpec.h"
 #include "NUQIPsiModelAttributes.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMBaseExtensionsServices.h"
 #include "NUQParmDictionary.h"
 #include "NUQPrdNavigationSteps.h"
@@ -193,6 +194,6 @@ class PLMEContinuousQuantitySpecOnWEQContQuantInst final : public NUQIPrdContinu
   bool isWritingQuantity_ = false;
 };
 NUQ_DEFINE_EXTENSION(PLMEContinuousQuantitySpecOnWEQContQuantInst, ClassKind::Stateful,
-                     "PCCMemWEQContinuousQuantityInstance");
+                     NUQLateType::kContinuousQuantityInstance);
 NUQ_BIND_BOA(NUQIPrdContinuousQuantitySpec, PLMEContinuousQuantitySpecOnWEQContQuantInst);
 NUQ_BIND_TIE(NUQIPrdContinuousQuantityInternalSpec, PLMEContinuousQuantitySpecOnWEQContQuantInst);

@@ -1,6 +1,7 @@
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQIInstanceDelegation.h"
 #include "NUQIPsiModelAttributes.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMTypeNames.h"
@@ -45,6 +46,6 @@ class PLMEHyxInstanceExtOnWEQContQuantInstMassCenterExt final : public NUQPrdIns
   }
 };
 NUQ_DEFINE_EXTENSION(PLMEHyxInstanceExtOnWEQContQuantInstMassCenterExt, ClassKind::Stateless,
-                     "PCCMemWEQContinuousQuantityInstance_MassCenter_Extension");
+                     NUQLateType::kMassCenterExtension);
 NUQ_BIND_BOA(NUQIInstanceExtension, PLMEHyxInstanceExtOnWEQContQuantInstMassCenterExt);
 NUQ_BIND_TIE(NUQIInstanceDelegation, PLMEHyxInstanceExtOnWEQContQuantInstMassCenterExt);

@@ -1,5 +1,6 @@
 #include "NUQEPrdZmoInstanceAdaptors.h"
 #include "NUQIPrdContinuousQuantityInternalSpec.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdQuantityAttributes.h"
 #include "NUQRegistration.h"
 
@@ -25,5 +26,5 @@ class PLMEHyxInstanceOnWEQContQuantInst final : public NUQEPrdZmoInstanceAdaptor
     return NUQFLPZmoInstanceAdapter::SetValueInternal(name, value);
   }
 };
-NUQ_DEFINE_EXTENSION(PLMEHyxInstanceOnWEQContQuantInst, ClassKind::Stateful, "PCCMemWEQContinuousQuantityInstance");
+NUQ_DEFINE_EXTENSION(PLMEHyxInstanceOnWEQContQuantInst, ClassKind::Stateful, NUQLateType::kContinuousQuantityInstance);
 NUQ_BIND_KNOWLEDGE_VIEW(PLMEHyxInstanceOnWEQContQuantInst, TieKind::Chained);

@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
 #include "PLMFLPReorderPersistentAdapter.h"
@@ -6,5 +7,5 @@
 class PLMEPrdReorderPersistentOnPrdRef final : public NUQPrdWithModelerKey<PLMFLPReorderPersistentAdapter> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(PLMEPrdReorderPersistentOnPrdRef, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(PLMEPrdReorderPersistentOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(PLMIReorderPersistent, PLMEPrdReorderPersistentOnPrdRef);

@@ -1,5 +1,6 @@
 #include "NUQIPLMBasicRepresentationsForMigration.h"
 #include "NUQIPLMInternalBasicRepresentations.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// Opens the internal basic representations to migration tools.
@@ -18,5 +19,5 @@ class NUQEPLMBasicRepresentationsForMigration final : public NUQIPLMBasicReprese
     return created ? created->QueryInterface(representation) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMBasicRepresentationsForMigration, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMBasicRepresentationsForMigration, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMBasicRepresentationsForMigration, NUQEPLMBasicRepresentationsForMigration);

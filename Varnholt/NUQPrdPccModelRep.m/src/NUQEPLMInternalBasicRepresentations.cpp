@@ -1,5 +1,6 @@
 #include "NUQDiagnostics.h"
 #include "NUQIPLMInternalBasicRepresentations.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdAggregatedRepBase.h"
 #include "NUQRegistration.h"
@@ -35,5 +36,5 @@ class NUQEPLMInternalBasicRepresentations final : public NUQPrdAggregatedRepBase
     Unsupported();
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMInternalBasicRepresentations, ClassKind::Forwarded, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMInternalBasicRepresentations, ClassKind::Forwarded, NUQLateType::kReference);
 NUQ_BIND_TIE(NUQIPLMInternalBasicRepresentations, NUQEPLMInternalBasicRepresentations);

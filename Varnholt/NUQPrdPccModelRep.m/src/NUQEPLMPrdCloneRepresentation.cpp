@@ -10,6 +10,7 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQIPsiPLMPropertiesForApplication.h"
 #include "NUQIPsiRepRefControlledAttributes.h"
+#include "NUQLateTypeNames.h"
 #include "NUQOmbRepContent.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
@@ -240,5 +241,5 @@ class NUQEPLMPrdCloneRepresentation final : public NUQIPLMPrdCloneRepresentation
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPLMPrdCloneRepresentation, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPLMPrdCloneRepresentation, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMPrdCloneRepresentation, NUQEPLMPrdCloneRepresentation);

@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
 #include "NUQPLMCommonPrivateEventServices.h"
 #include "NUQPsiBusinessLogicServices.h"
@@ -31,5 +32,5 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnRepInst final : public NUQPrdPLMClie
     return FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete({this}, skip, /*repInstance=*/true)) ? E_FAIL : S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnRepInst, ClassKind::Forwarded, "PCCMemWEQRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnRepInst, ClassKind::Forwarded, NUQLateType::kRepInstance);
 NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnRepInst);

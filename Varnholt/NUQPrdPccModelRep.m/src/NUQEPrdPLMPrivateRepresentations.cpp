@@ -3,6 +3,7 @@
 #include "NUQIPC2Component.h"
 #include "NUQIPLMClientCoreReference.h"
 #include "NUQIPLMPrivateRepresentations.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMRepInstanceCreationServices.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdModelerKey.h"
@@ -110,5 +111,5 @@ class NUQEPrdPLMPrivateRepresentations final : public NUQIPLMPrivateRepresentati
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMPrivateRepresentations, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMPrivateRepresentations, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMPrivateRepresentations, NUQEPrdPLMPrivateRepresentations);

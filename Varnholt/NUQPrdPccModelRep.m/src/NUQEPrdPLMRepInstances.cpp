@@ -1,6 +1,7 @@
 #include "NUQComponentId.h"
 #include "NUQDiagnostics.h"
 #include "NUQIPLMRepInstances.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMRepInstanceCreationServices.h"
@@ -92,5 +93,5 @@ class NUQEPrdPLMRepInstances final : public NUQIPLMRepInstances {
                                             NUQIPrdRepInstance::ClassId());
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMRepInstances, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMRepInstances, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMRepInstances, NUQEPrdPLMRepInstances);

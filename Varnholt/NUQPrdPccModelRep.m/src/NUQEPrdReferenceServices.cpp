@@ -1,5 +1,6 @@
 #include "NUQIPrdReferenceServices.h"
 #include "NUQIPsiRepRefDataAccess.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdPccRepPrivateServices.h"
 #include "NUQRegistration.h"
 
@@ -28,5 +29,5 @@ class NUQEPrdReferenceServices final : public NUQIPrdReferenceServices {
     return NUQPrdPccRepPrivateServices::RetrieveRepInstances(this, linkable, instances);
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdReferenceServices, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdReferenceServices, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdReferenceServices, NUQEPrdReferenceServices);

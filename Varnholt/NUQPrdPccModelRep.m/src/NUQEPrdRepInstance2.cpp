@@ -3,6 +3,7 @@
 #include "NUQIPrdRepInstance.h"
 #include "NUQIPsiRepRefDataAccess.h"
 #include "NUQIPsiRepresentationReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// What a representation instance shows.
@@ -35,6 +36,7 @@ class NUQEPrdRepInstance2 final : public NUQIPrdRepInstance {
     return object ? object->ReferenceObject<Interface>() : nullptr;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRepInstance2, ClassKind::Stateful, "PCCMemWEQRepInstance", "PCCMemLPPrivateRepInstance",
-                     "PCCMemWEQDECVzqViewableInstance", "PCCMemRelation_Viewable");
+NUQ_DEFINE_EXTENSION(NUQEPrdRepInstance2, ClassKind::Stateful, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance, NUQLateType::kDECViewableInstance,
+                     NUQLateType::kViewableRelation);
 NUQ_BIND_BOA(NUQIPrdRepInstance, NUQEPrdRepInstance2);

@@ -2,6 +2,7 @@
 #include "NUQHyxTypeServices.h"
 #include "NUQIPLMInternalBasicRepresentations.h"
 #include "NUQIPrdRepresentations.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdExtensionServices.h"
 #include "NUQPrdRepCreation.h"
 #include "NUQPsiAttributesServices.h"
@@ -112,5 +113,5 @@ class NUQEPrdRepresentations final : public NUQIPrdRepresentations {
     return basic->AddRepresentationWithoutAuthoringFromProxy(proxy, controlled, nullptr, created);
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRepresentations, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRepresentations, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdRepresentations, NUQEPrdRepresentations);

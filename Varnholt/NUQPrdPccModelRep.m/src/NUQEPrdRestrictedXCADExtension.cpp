@@ -1,6 +1,7 @@
 #include "NUQIPC2Extensions.h"
 #include "NUQIPrdDeformabilityTarget.h"
 #include "NUQIPrdRestrictedXCADExtension.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdActivation.h"
 #include "NUQPrdModelerKey.h"
@@ -23,5 +24,5 @@ class NUQEPrdRestrictedXCADExtension final : public NUQIPrdRestrictedXCADExtensi
     return role && (role->IsDeformable() || role->IsDeformed());
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdRestrictedXCADExtension, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRestrictedXCADExtension, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdRestrictedXCADExtension, NUQEPrdRestrictedXCADExtension);

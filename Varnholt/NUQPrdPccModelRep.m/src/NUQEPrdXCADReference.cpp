@@ -3,6 +3,7 @@
 #include "NUQIPLMClientCoreRepInstance.h"
 #include "NUQIPLMComponent.h"
 #include "NUQIPrdXCADReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPC2GetExtensionAttributeValue.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreAttrMgr.h"
@@ -163,5 +164,5 @@ class NUQEPrdXCADReference final : public NUQIPrdXCADReference {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdXCADReference, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdXCADReference, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdXCADReference, NUQEPrdXCADReference);

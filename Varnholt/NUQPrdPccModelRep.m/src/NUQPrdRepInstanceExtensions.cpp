@@ -1,5 +1,6 @@
 // The interfaces of a representation instance that need no behaviour of their own.
 
+#include "NUQLateTypeNames.h"
 #include "NUQPhyPrdObjectAdapt.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQPrdPsiPLMPropertiesForApplicationAdaptor.h"
@@ -11,33 +12,34 @@
 class NUQPrdRepInstanceObject2 final : public NUQPrdWithModelerKey<NUQPhyPrdObjectAdaptForRepInst> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQPrdRepInstanceObject2, ClassKind::Stateless, "PCCMemWEQRepInstance",
-                     "PCCMemLPPrivateRepInstance");
+NUQ_DEFINE_EXTENSION(NUQPrdRepInstanceObject2, ClassKind::Stateless, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance);
 NUQ_BIND_BOA(NUQIPrdObject, NUQPrdRepInstanceObject2);
 
 class PLMERepInstance final : public NUQPrdWithModelerKey<PLMRepInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(PLMERepInstance, ClassKind::Stateless, "PCCMemWEQRepInstance", "PCCMemLPPrivateRepInstance");
+NUQ_DEFINE_EXTENSION(PLMERepInstance, ClassKind::Stateless, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance);
 NUQ_BIND_BOA(PLMIRepInstance, PLMERepInstance);
 
 class NUQEPsiModelAttributesOnRepInst final : public NUQPrdModelAttributesBase {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnRepInst, ClassKind::Stateless, "PCCMemWEQRepInstance",
-                     "PCCMemLPPrivateRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnRepInst, ClassKind::Stateless, NUQLateType::kRepInstance,
+                     NUQLateType::kPrivateRepInstance);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnRepInst);
 
 class NUQEPrdPsiPLMPropertiesForApplicationOnRepInst final : public NUQPrdPsiPLMPropertiesForApplicationAdaptor {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPsiPLMPropertiesForApplicationOnRepInst, ClassKind::Stateless, "PCCMemWEQRepInstance");
+NUQ_DEFINE_EXTENSION(NUQEPrdPsiPLMPropertiesForApplicationOnRepInst, ClassKind::Stateless, NUQLateType::kRepInstance);
 NUQ_BIND_BOA(NUQIPsiPLMPropertiesForApplication, NUQEPrdPsiPLMPropertiesForApplicationOnRepInst);
 
 class PLMEPrdUnexposedRepresentationOnLPPrivateRepInst final : public PLMIUnexposedRepresentation {
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(PLMEPrdUnexposedRepresentationOnLPPrivateRepInst, ClassKind::Stateless,
-                     "PCCMemLPPrivateRepInstance", "PCCMemLPPrivateRepReference", "PCCMemXCADAssemblyRepReference",
-                     "PCCMemXCADAssemblyRepInstance");
+                     NUQLateType::kPrivateRepInstance, NUQLateType::kPrivateRepReference,
+                     NUQLateType::kXCADAssemblyRepReference, NUQLateType::kXCADAssemblyRepInstance);
 NUQ_BIND_BOA(PLMIUnexposedRepresentation, PLMEPrdUnexposedRepresentationOnLPPrivateRepInst);

@@ -1,6 +1,7 @@
 #include "NUQDiagnostics.h"
 #include "NUQHyxPLMCoreServices.h"
 #include "NUQHyxTypeServices.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdAggregatedRepBase.h"
 #include "NUQPrdRepCreation.h"
 #include "NUQRegistration.h"
@@ -60,5 +61,5 @@ class PLMAggregatedRepImpl final : public NUQPrdAggregatedRepBase {
     return type->IsaKindOf(base) ? S_OK : E_INVALIDARG;
   }
 };
-NUQ_DEFINE_EXTENSION(PLMAggregatedRepImpl, ClassKind::Stateful, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(PLMAggregatedRepImpl, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_BOA(PLMIAggregatedRepresentations, PLMAggregatedRepImpl);

@@ -1,4 +1,5 @@
 #include "NUQDiagnostics.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMRepresentationsServices.h"
 #include "NUQPrdInternalFlags.h"
 #include "NUQPrdWithModelerKey.h"
@@ -46,5 +47,5 @@ class PLMERepInstances final : public NUQPrdWithModelerKey<PLMRepInstancesAdapte
     return NUQPLMRepresentationsServices::CanRepReferenceBeRemoved(ReferenceOf(instance).Get());
   }
 };
-NUQ_DEFINE_EXTENSION(PLMERepInstances, ClassKind::Stateless, "PCCMemWEQReference");
+NUQ_DEFINE_EXTENSION(PLMERepInstances, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(PLMIRepInstances, PLMERepInstances);

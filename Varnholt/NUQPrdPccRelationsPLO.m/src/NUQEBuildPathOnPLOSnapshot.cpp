@@ -2,6 +2,7 @@
 #include "NUQIPLOUnfold.h"
 #include "NUQIPathAccess.h"
 #include "NUQIPrdContextualLink.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdPLOPrivateServices.h"
 #include "NUQRegistration.h"
 
@@ -12,12 +13,12 @@ using PathElement = NUQOmxSR<NUQPathElement>;
 constexpr std::string_view kProductKinds[] = {"ASMPRODUCT",
                                               "WEQOccurrence",
                                               "WEQRootOccurrence",
-                                              "PCCMemWEQInstance",
-                                              "PCCMemWEQReference",
+                                              NUQLateType::kInstance,
+                                              NUQLateType::kReference,
                                               "WEQLogicalOccurrence",
                                               "WEQLogicalRootOccurrence",
-                                              "PCCMemRFLWEQLogicalReference",
-                                              "PCCMemRFLWEQLogicalInstance",
+                                              NUQLateType::kLogicalReference,
+                                              NUQLateType::kLogicalInstance,
                                               "ASMDISCIPLINE"};
 
 bool IsProduct(const NUQBaseUnknown& object) {

@@ -3,14 +3,15 @@
 #include "NUQCtxSnapshot.h"
 #include "NUQIOmbCtxSnapshotFactory.h"
 #include "NUQIOmbVOSnapshotFactory.h"
+#include "NUQLateTypeNames.h"
 #include "NUQOmb3DVOBuilderAdapter.h"
 #include "NUQPLOSnapshot.h"
 #include "NUQRegistration.h"
 
-#define NUQ_LINKABLE_LATE_TYPES                                                                                  \
-  "ASMPRODUCT", "PRDREP", "PORT", "CONNECTION", "PLMCTXLINK", "NUQOmbClusterInstance", "NUQOmbClusterProxy",     \
-      "PCCMemWEQReference", "PCCMemWEQInstance", "PCCMemWEQPort", "PCCMemWEQConnection", "PCCMemWEQRepInstance", \
-      "PCCMemWEQRepReference"
+#define NUQ_LINKABLE_LATE_TYPES                                                                              \
+  "ASMPRODUCT", "PRDREP", "PORT", "CONNECTION", "PLMCTXLINK", "NUQOmbClusterInstance", "NUQOmbClusterProxy", \
+      NUQLateType::kReference, NUQLateType::kInstance, NUQLateType::kPort, NUQLateType::kConnection,         \
+      NUQLateType::kRepInstance, NUQLateType::kRepReference
 
 class NUQEPrdVOBuilder final : public NUQOmb3DVOBuilderAdapter {
   NUQ_DECLARE_CLASS;

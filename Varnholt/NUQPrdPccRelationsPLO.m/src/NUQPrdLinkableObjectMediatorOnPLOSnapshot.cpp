@@ -3,6 +3,7 @@
 #include "NUQIInstance.h"
 #include "NUQIPLMIdentifierSet.h"
 #include "NUQIPrivatePLOMediator.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPLOSnapshot.h"
@@ -35,8 +36,8 @@ NUQUnicodeString DescribeRepInstance(const NUQIPLMIdentifierSet_var& repInstance
 }
 
 std::string_view DescribeClass(std::string_view name) {
-  if (name == "ASMPRODUCT" || name == "WEQProduct" || name == "PCCMemWEQReference") return "PRODUCT";
-  return name == NUQTypeName::kPort || name == "PCCMemWEQPort" ? "PORT" : name;
+  if (name == "ASMPRODUCT" || name == "WEQProduct" || name == NUQLateType::kReference) return "PRODUCT";
+  return name == NUQTypeName::kPort || name == NUQLateType::kPort ? "PORT" : name;
 }
 
 NUQUnicodeString DescribeTarget(const PLMI3DVO_var& snapshot) {

@@ -1,5 +1,6 @@
 #include "NUQIPLMPort.h"
 #include "NUQIPrdObject.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// In the product structure a port is a reference that is never instantiated, and whose father is its owner.
@@ -28,5 +29,5 @@ class NUQEPccPortPrdObject final : public NUQIPrdObject {
   bool IsAnInstanceOf(const NUQIPrdObject*) const override { return false; }
   bool IsRoot() const override { return false; }
 };
-NUQ_DEFINE_EXTENSION(NUQEPccPortPrdObject, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPccPortPrdObject, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQIPrdObject, NUQEPccPortPrdObject);

@@ -1,5 +1,6 @@
 #include "NUQICCPObject.h"
 #include "NUQIPLMClientCoreServicesFactory.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// The client core tells what a port is copied out of.
@@ -16,5 +17,5 @@ class NUQEPrdCCPObjectOnPort final : public NUQICCPObject {
     return SUCCEEDED(result) && found ? found->QueryInterface(CLSID_NUQBaseUnknown, container) : result;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdCCPObjectOnPort, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdCCPObjectOnPort, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQICCPObject, NUQEPrdCCPObjectOnPort);

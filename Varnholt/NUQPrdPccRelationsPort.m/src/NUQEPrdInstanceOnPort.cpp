@@ -3,6 +3,7 @@
 #include "NUQHyxTypeServices.h"
 #include "NUQIPrdObject.h"
 #include "NUQIPsiModelAttributes.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQRegistration.h"
 
@@ -38,5 +39,5 @@ class NUQEPrdInstanceOnPort final : public NUQFLPZmoInstanceAdapter {
            identifier.IsEmpty();
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdInstanceOnPort, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdInstanceOnPort, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdInstanceOnPort, TieKind::Chained);

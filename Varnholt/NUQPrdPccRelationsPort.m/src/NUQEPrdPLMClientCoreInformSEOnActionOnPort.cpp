@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
 #include "NUQPrdPortServices.h"
 #include "NUQRegistration.h"
@@ -25,5 +26,5 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPort final : public NUQPrdPLMClientC
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPort, ClassKind::Forwarded, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPort, ClassKind::Forwarded, NUQLateType::kPort);
 NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPort);

@@ -1,5 +1,6 @@
 #include "NUQIPLOInfo.h"
 #include "NUQIPrdLinkableObjectFactory.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdPortServices.h"
 #include "NUQRegistration.h"
 #include "PLMIPublication.h"
@@ -58,5 +59,5 @@ class NUQEPrdPLMPort final : public NUQIPLMPort {
     return result;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMPort, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMPort, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQIPLMPort, NUQEPrdPLMPort);

@@ -2,6 +2,7 @@
 #include "NUQIPLMPorts.h"
 #include "NUQIPublicationInternalFactory.h"
 #include "NUQITypeDictionary.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdPortIteratorImpl.h"
 #include "NUQRegistration.h"
@@ -89,5 +90,5 @@ class NUQEPrdPLMPorts final : public NUQIPLMPorts {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMPorts, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMPorts, ClassKind::Stateless, NUQLateType::kReference, NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIPLMPorts, NUQEPrdPLMPorts);

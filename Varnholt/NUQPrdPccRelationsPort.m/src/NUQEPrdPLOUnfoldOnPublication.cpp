@@ -1,4 +1,5 @@
 #include "NUQIPLOUnfold.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdPublishedObject.h"
 #include "NUQRegistration.h"
 
@@ -32,5 +33,5 @@ class NUQEPrdPLOUnfoldOnPublication final : public NUQIPLOUnfold {
     return unfold ? (*unfold.*operation)(answer) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLOUnfoldOnPublication, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLOUnfoldOnPublication, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQIPLOUnfold, NUQEPrdPLOUnfoldOnPublication);

@@ -1,4 +1,5 @@
 #include "NUQIProperty.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 
 /// A port has no free properties, and accepts none.
@@ -24,5 +25,5 @@ class NUQEPrdPubProperty final : public NUQIProperty {
   bool DeleteAllProperties() override { return false; }
   bool IsPropertyDefined(std::string_view) const override { return false; }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPubProperty, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPrdPubProperty, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQIProperty, NUQEPrdPubProperty);

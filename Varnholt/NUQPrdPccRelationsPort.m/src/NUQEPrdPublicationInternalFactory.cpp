@@ -5,6 +5,7 @@
 #include "NUQIPLMPorts.h"
 #include "NUQIPsiModelAttributes.h"
 #include "NUQIPublicationInternalFactory.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdPortServices.h"
@@ -104,6 +105,6 @@ class NUQEPrdPublicationInternalFactory final : public NUQIPublicationInternalFa
     return result;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPublicationInternalFactory, ClassKind::Stateless, "PCCMemWEQReference",
-                     "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPublicationInternalFactory, ClassKind::Stateless, NUQLateType::kReference,
+                     NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIPublicationInternalFactory, NUQEPrdPublicationInternalFactory);

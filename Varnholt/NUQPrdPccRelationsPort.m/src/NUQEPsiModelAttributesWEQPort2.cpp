@@ -1,4 +1,5 @@
 #include "NUQIPLMClientCorePort.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQPsiPCCServices.h"
@@ -18,5 +19,5 @@ class NUQEPsiModelAttributesWEQPort2 final : public NUQPrdModelAttributesBase {
     return port ? Announced(port->SetUsage(usage)) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesWEQPort2, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesWEQPort2, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesWEQPort2);

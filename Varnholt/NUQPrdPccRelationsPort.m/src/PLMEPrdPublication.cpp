@@ -3,6 +3,7 @@
 #include "NUQIPLMClientCorePort.h"
 #include "NUQIPLMNavRepReference.h"
 #include "NUQInstantiateComponent.h"
+#include "NUQLateTypeNames.h"
 #include "NUQOmbLinkPrivateServicesForFBDI.h"
 #include "NUQOmbVOServices.h"
 #include "NUQPLMAttributeNames.h"
@@ -63,5 +64,5 @@ class PLMEPrdPublication final : public NUQPrdWithModelerKey<PLMPublicationAdapt
 
   bool ReactsToSynchronization() const override { return true; }
 };
-NUQ_DEFINE_EXTENSION(PLMEPrdPublication, ClassKind::Stateless, "PCCMemWEQPort");
+NUQ_DEFINE_EXTENSION(PLMEPrdPublication, ClassKind::Stateless, NUQLateType::kPort);
 NUQ_BIND_BOA(PLMIPublication, PLMEPrdPublication);

@@ -1,4 +1,5 @@
 #include "NUQIPsiRepresentationLoadMode.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdPortServices.h"
 #include "NUQPrdWithModelerKey.h"
@@ -50,5 +51,5 @@ class PLMEPrdPublications final : public NUQPrdWithModelerKey<PLMPublicationsAda
 
   bool AnnouncesCreation() const override { return true; }
 };
-NUQ_DEFINE_EXTENSION(PLMEPrdPublications, ClassKind::Stateless, "PCCMemWEQReference", "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(PLMEPrdPublications, ClassKind::Stateless, NUQLateType::kReference, NUQLateType::kRepReference);
 NUQ_BIND_BOA(PLMIPublications, PLMEPrdPublications);

@@ -1,4 +1,5 @@
 #include "NUQIPrdMultiRepQualificationSpec.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdMRepQualificationFactory.h"
 #include "NUQRegistration.h"
 
@@ -27,5 +28,5 @@ class NUQEMRepQualificationSpecOnRep final : public NUQIPrdMultiRepQualification
 
   NUQNavRepReferenceSR Rep() const { return NUQNavRepReferenceSR(this); }
 };
-NUQ_DEFINE_EXTENSION(NUQEMRepQualificationSpecOnRep, ClassKind::Stateless, "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(NUQEMRepQualificationSpecOnRep, ClassKind::Stateless, NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIPrdMultiRepQualificationSpec, NUQEMRepQualificationSpecOnRep);

@@ -1,5 +1,6 @@
 #include "NUQHyxTypeServices.h"
 #include "NUQIPrdMultiRepQualification.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
 
@@ -22,5 +23,5 @@ class NUQEPrdMRepQualification final : public NUQIPrdMultiRepQualification {
     return type ? type->Name() : NUQUnicodeString();
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualification, ClassKind::Stateless, "PCCMemWEQQualificationAbstractRelation");
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualification, ClassKind::Stateless, NUQLateType::kQualificationRelation);
 NUQ_BIND_BOA(NUQIPrdMultiRepQualification, NUQEPrdMRepQualification);

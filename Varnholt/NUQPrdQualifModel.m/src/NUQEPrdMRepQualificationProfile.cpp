@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdMRepQualificationFactory.h"
 #include "NUQRegistration.h"
@@ -78,5 +79,5 @@ class NUQEPrdMRepQualificationProfile final : public NUQIPrdMultiRepQualificatio
     return existing ? existing : Store::CreatePrioritizedProfile(this);
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfile, ClassKind::Stateless, "PCCMemWEQQualificationProfile");
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfile, ClassKind::Stateless, NUQLateType::kQualificationProfile);
 NUQ_BIND_BOA(NUQIPrdMultiRepQualificationProfile, NUQEPrdMRepQualificationProfile);

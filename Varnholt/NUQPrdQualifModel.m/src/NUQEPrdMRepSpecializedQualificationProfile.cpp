@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQPrdMRepQualificationFactory.h"
 #include "NUQRegistration.h"
 
@@ -43,6 +44,6 @@ class NUQEPrdMRepSpecializedQualificationProfile final : public NUQIPrdMRepSpeci
  private:
   using Store = NUQPrdMRepQualificationFactory;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdMRepSpecializedQualificationProfile, ClassKind::Stateless,
-                     "PCCMemWEQEssentialQualificationProfile", "PCCMemWEQPrioritizedQualificationProfile");
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepSpecializedQualificationProfile, ClassKind::Stateless, NUQLateType::kEssentialProfile,
+                     NUQLateType::kPrioritizedProfile);
 NUQ_BIND_BOA(NUQIPrdMRepSpecializedQualificationProfile, NUQEPrdMRepSpecializedQualificationProfile);

@@ -2,6 +2,7 @@
 
 #include "NUQEPsiModelAttributesPsiAdaptor2.h"
 #include "NUQFLPZmoInstanceAdapter.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
 
@@ -9,21 +10,21 @@ class NUQEPrdMRepQualificationProfileForPSIModelAttributes final : public NUQEPs
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForPSIModelAttributes, ClassKind::Stateless,
-                     "PCCMemWEQQualificationProfile", "PCCMemWEQEssentialQualificationProfile",
-                     "PCCMemWEQPrioritizedQualificationProfile");
+                     NUQLateType::kQualificationProfile, NUQLateType::kEssentialProfile,
+                     NUQLateType::kPrioritizedProfile);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdMRepQualificationProfileForPSIModelAttributes);
 
 class NUQEPrdMRepQualificationForInstance final : public NUQPrdWithModelerKey<NUQFLPZmoInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationForInstance, ClassKind::Stateful,
-                     "PCCMemWEQQualificationAbstractRelation");
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationForInstance, ClassKind::Stateful, NUQLateType::kQualificationRelation);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepQualificationForInstance, TieKind::Chained);
 
 class NUQEPrdMRepQualificationProfileForInstance final : public NUQPrdWithModelerKey<NUQFLPZmoInstanceAdapter> {
   NUQ_DECLARE_CLASS;
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForInstance, ClassKind::Stateful, "PCCMemWEQQualificationProfile");
+NUQ_DEFINE_EXTENSION(NUQEPrdMRepQualificationProfileForInstance, ClassKind::Stateful,
+                     NUQLateType::kQualificationProfile);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepQualificationProfileForInstance, TieKind::Chained);
 
 class NUQEPrdMRepSpecializedQualificationProfileForInstance final
@@ -31,5 +32,5 @@ class NUQEPrdMRepSpecializedQualificationProfileForInstance final
   NUQ_DECLARE_CLASS;
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdMRepSpecializedQualificationProfileForInstance, ClassKind::Stateful,
-                     "PCCMemWEQEssentialQualificationProfile", "PCCMemWEQPrioritizedQualificationProfile");
+                     NUQLateType::kEssentialProfile, NUQLateType::kPrioritizedProfile);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQEPrdMRepSpecializedQualificationProfileForInstance, TieKind::Chained);

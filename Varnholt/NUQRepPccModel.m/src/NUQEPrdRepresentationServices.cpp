@@ -2,6 +2,7 @@
 #include "NUQIPrdNavigator.h"
 #include "NUQIPrdObject.h"
 #include "NUQIPrdRepresentationServices.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMOccurrenceWrapper.h"
 #include "NUQRegistration.h"
 
@@ -65,5 +66,5 @@ class NUQEPrdRepresentationServices final : public NUQIPrdRepresentationServices
   }
 };
 
-NUQ_DEFINE_EXTENSION(NUQEPrdRepresentationServices, ClassKind::Stateless, "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdRepresentationServices, ClassKind::Stateless, NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIPrdRepresentationServices, NUQEPrdRepresentationServices);

@@ -1,5 +1,6 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQIPsiPrivateRepresentation.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQRegistration.h"
 
@@ -14,5 +15,5 @@ class NUQEPsiPrivateRepresentation final : public NUQIPsiPrivateRepresentation {
   }
 };
 NUQ_DEFINE_EXTENSION(NUQEPsiPrivateRepresentation, ClassKind::Stateless, "LPPrivateRepReference",
-                     "PCCMemLPPrivateRepReference");
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPsiPrivateRepresentation, NUQEPsiPrivateRepresentation);

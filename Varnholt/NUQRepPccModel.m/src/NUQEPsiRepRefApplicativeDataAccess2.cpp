@@ -1,4 +1,5 @@
 #include "NUQIPsiRepRefApplicativeDataAccess.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 #include "PLMIRepReferenceApplicativeDataAccess.h"
 
@@ -23,6 +24,6 @@ class NUQEPsiRepRefApplicativeDataAccess2 final : public NUQIPsiRepRefApplicativ
     return FAILED(result) && result != E_NOINTERFACE ? E_FAIL : result;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiRepRefApplicativeDataAccess2, ClassKind::Stateless, "PCCMemWEQRepReference",
-                     "PCCMemLPPrivateRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiRepRefApplicativeDataAccess2, ClassKind::Stateless, NUQLateType::kRepReference,
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPsiRepRefApplicativeDataAccess, NUQEPsiRepRefApplicativeDataAccess2);

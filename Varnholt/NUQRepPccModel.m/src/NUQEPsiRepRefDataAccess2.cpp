@@ -1,4 +1,5 @@
 #include "NUQIPsiRepRefDataAccess.h"
+#include "NUQLateTypeNames.h"
 #include "NUQRegistration.h"
 #include "PLMIRepReferenceDataAccess.h"
 
@@ -12,6 +13,6 @@ class NUQEPsiRepRefDataAccess2 final : public NUQIPsiRepRefDataAccess {
     return access ? access->GetLoadedData(data) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiRepRefDataAccess2, ClassKind::Stateless, "PCCMemWEQRepReference",
-                     "PCCMemLPPrivateRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiRepRefDataAccess2, ClassKind::Stateless, NUQLateType::kRepReference,
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPsiRepRefDataAccess, NUQEPsiRepRefDataAccess2);

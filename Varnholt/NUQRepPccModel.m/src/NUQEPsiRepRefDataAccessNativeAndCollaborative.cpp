@@ -3,6 +3,7 @@
 #include "NUQIOmbRepRefLoadingStatus.h"
 #include "NUQIPsiRepRefDataAccessNativeAndCollaborative.h"
 #include "NUQIPsiRepresentationReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQOmbCollaborativeStreamsManager.h"
 #include "NUQOmbXConverterManager.h"
 #include "NUQPrdRepresentationType.h"
@@ -174,5 +175,5 @@ class NUQEPsiRepRefDataAccessNativeAndCollaborative final : public NUQIPsiRepRef
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiRepRefDataAccessNativeAndCollaborative, ClassKind::Stateless, "PCCMemWEQRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiRepRefDataAccessNativeAndCollaborative, ClassKind::Stateless, NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIPsiRepRefDataAccessNativeAndCollaborative, NUQEPsiRepRefDataAccessNativeAndCollaborative);

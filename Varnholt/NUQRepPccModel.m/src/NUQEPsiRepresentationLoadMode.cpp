@@ -1,5 +1,6 @@
 #include "NUQDiagnostics.h"
 #include "NUQIPsiRepRefRetrieveMode.h"
+#include "NUQLateTypeNames.h"
 #include "NUQObject.h"
 #include "NUQRegistration.h"
 #include "PLMIRepresentationLoadMode.h"
@@ -24,5 +25,5 @@ class NUQEPsiRepresentationLoadMode final : public NUQIPsiRepresentationLoadMode
   }
 };
 NUQ_DEFINE_EXTENSION(NUQEPsiRepresentationLoadMode, ClassKind::Stateless, "NUQRepresentationReference",
-                     "LPPrivateRepReference", "PCCMemWEQRepReference", "PCCMemLPPrivateRepReference");
+                     "LPPrivateRepReference", NUQLateType::kRepReference, NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPsiRepresentationLoadMode, NUQEPsiRepresentationLoadMode);

@@ -1,5 +1,6 @@
 #include "NUQIOmbRepRefLoadingStatus.h"
 #include "NUQIPsiRepresentationReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdRepresentationType.h"
 #include "NUQRegistration.h"
 #include "PLMIRepReference.h"
@@ -28,6 +29,6 @@ class NUQEPsiRepresentationReference2 final : public NUQIPsiRepresentationRefere
     return reference ? reference->ListInstances(instances) : E_FAIL;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiRepresentationReference2, ClassKind::Stateless, "PCCMemWEQRepReference",
-                     "PCCMemLPPrivateRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiRepresentationReference2, ClassKind::Stateless, NUQLateType::kRepReference,
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPsiRepresentationReference, NUQEPsiRepresentationReference2);

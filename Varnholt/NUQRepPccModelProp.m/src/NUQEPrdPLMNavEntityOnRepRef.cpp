@@ -1,3 +1,4 @@
+#include "NUQLateTypeNames.h"
 #include "NUQMBPLMNavEntityAdapter.h"
 #include "NUQRegistration.h"
 
@@ -11,6 +12,6 @@ class NUQEPrdPLMNavEntityOnRepRef final : public NUQMBPLMNavEntityAdapter {
     return S_OK;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnRepRef, ClassKind::Stateless, "PCCMemWEQRepReference",
-                     "PCCMemLPPrivateRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPrdPLMNavEntityOnRepRef, ClassKind::Stateless, NUQLateType::kRepReference,
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPLMNavEntity, NUQEPrdPLMNavEntityOnRepRef);

@@ -1,4 +1,5 @@
 #include "NUQIPLMClientCoreRepReference.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQPsiPCCServices.h"
@@ -77,6 +78,6 @@ class NUQEPsiModelAttributesRepRef2 final : public NUQPrdReferenceModelAttribute
   /// Null once the representation reference is deleted or unloaded.
   NUQIPLMClientCoreRepReference_var Core() const { return NUQPsiPCCServices::GetBaseEntity(this); }
 };
-NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesRepRef2, ClassKind::Stateless, "PCCMemWEQRepReference",
-                     "PCCMemLPPrivateRepReference");
+NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesRepRef2, ClassKind::Stateless, NUQLateType::kRepReference,
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesRepRef2);

@@ -4,6 +4,7 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQIPsiPLMPropertiesForApplication.h"
 #include "NUQIPsiRepRefControlledAttributes.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdRefuse.h"
 #include "NUQRegistration.h"
@@ -59,5 +60,5 @@ class NUQEPsiRepRefControlledAttributes final : public NUQIPsiRepRefControlledAt
   }
 };
 NUQ_DEFINE_EXTENSION(NUQEPsiRepRefControlledAttributes, ClassKind::Stateless, "NUQRepresentationReference",
-                     "PCCMemWEQRepReference");
+                     NUQLateType::kRepReference);
 NUQ_BIND_BOA(NUQIPsiRepRefControlledAttributes, NUQEPsiRepRefControlledAttributes);

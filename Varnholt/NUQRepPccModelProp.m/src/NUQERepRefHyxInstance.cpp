@@ -1,5 +1,6 @@
 #include "NUQEPrdZmoInstanceAdaptors.h"
 #include "NUQIPsiPLMPropertiesForApplication.h"
+#include "NUQLateTypeNames.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
 #include "PLMRepClientCoreServices.h"
@@ -21,6 +22,6 @@ class NUQERepRefHyxInstance final : public NUQPrdWithModelerKey<NUQEPrdZmoInstan
     return properties ? properties->SetNatureValue(value.Get()) : E_NOINTERFACE;
   }
 };
-NUQ_DEFINE_EXTENSION(NUQERepRefHyxInstance, ClassKind::Stateful, "PCCMemWEQRepReference",
-                     "PCCMemLPPrivateRepReference");
+NUQ_DEFINE_EXTENSION(NUQERepRefHyxInstance, ClassKind::Stateful, NUQLateType::kRepReference,
+                     NUQLateType::kPrivateRepReference);
 NUQ_BIND_KNOWLEDGE_VIEW(NUQERepRefHyxInstance, TieKind::Plain);
