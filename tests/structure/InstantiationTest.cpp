@@ -78,6 +78,31 @@ TEST_F(Instantiation, RefusesACycleAtAnyDepthBeforeMakingAnything) {
   EXPECT_EQ(TryAdd(a, d), S_OK);
 }
 
+TEST_F(Instantiation, RefusesACycleThatARuleClosesAfterTheCheck) {
+  for (const bool isCrowded : {false, true}) {
+    const Object car = Reference("Car");
+    const Object door = Reference("Door");
+    // The check then has to search the structure, and the search it made must not answer for the link.
+    if (isCrowded) {
+      Add(Reference("Garage"), car);
+      Add(door, bolt);
+    }
+    bool hasRun = false;
+    NUQBusinessRules::Current().checkAggregation = [&](NUQBaseUnknown*, const Objects&) {
+      if (!std::exchange(hasRun, true)) {
+        EXPECT_EQ(TryAdd(door, car), S_OK);
+      }
+      return S_OK;
+    };
+
+    EXPECT_THAT(TryAdd(car, door), IsRefusedWith("ProductERR_35"));
+    EXPECT_THAT(ChildNames(car), IsEmpty());
+    EXPECT_THAT(ChildNames(door), testing::Contains("Car.1"));
+    EXPECT_EQ(TryAdd(car, frame), S_OK);
+    NUQBusinessRules::Current().checkAggregation = nullptr;
+  }
+}
+
 TEST_F(Instantiation, LooksAtASharedSubAssemblyOnce) {
   Object top = bolt;
   for (int level = 0; level < 40; ++level) {

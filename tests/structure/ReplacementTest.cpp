@@ -98,6 +98,23 @@ TEST_F(Replacement, SurvivesOneListForBothAndAListenerThatRemovesALaterInstance)
   EXPECT_EQ(ReferenceOf(inFrame), screw);
 }
 
+TEST_F(Replacement, RefusesACycleThatAListenerClosesAfterTheCheck) {
+  const Object kit = Reference("Kit");
+  NUQListPtrNUQIPLMNavInstance instances{AsNavInstance(inFrame), AsNavInstance(inDoor)};
+  // Once the frame holds the kit, the door may go into the kit, and then its own bolt can no longer become one.
+  const auto subscription = As<NUQIInstance>(kit)->AddInstanceListener([&](const NUQIHyxSignature&, const Objects&) {
+    if (ChildNames(kit).empty()) {
+      EXPECT_EQ(TryAdd(kit, door), S_OK);
+    }
+  });
+
+  EXPECT_EQ(As<PLMIReplaceReference>(frame)->ReplaceReference(instances, AsNavReference(kit).Get(), instances), E_FAIL);
+
+  EXPECT_EQ(ReferenceOf(inFrame), kit);
+  EXPECT_EQ(ReferenceOf(inDoor), bolt);
+  EXPECT_THAT(ChildNames(kit), ElementsAre("Door.1"));
+}
+
 TEST_F(Replacement, RefusesTheSameReferenceACycleAndBadArguments) {
   const Object car = Reference("Car");
   Add(car, frame);

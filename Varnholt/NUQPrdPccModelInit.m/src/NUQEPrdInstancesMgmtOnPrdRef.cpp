@@ -50,6 +50,12 @@ HRESULT CheckNoCycle(const NUQIPLMClientCoreReference_var& father, const NUQBase
   return reference == father || structure->HasBelow(father.Get()) ? NUQPrdRefuse("ProductERR_35") : S_OK;
 }
 
+/// Whether an instance of `reference` under `father` would put `father` below itself.
+bool WouldCloseCycle(const NUQIPLMClientCoreReference_var& father, const NUQBaseUnknown_var& reference) {
+  const NUQIPrdProductChildren_var structure = reference;
+  return reference == father || (structure && structure->HasBelow(father.Get()));
+}
+
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
   static const NUQMathTransformation::Coefficients kIdentity = NUQMathTransformation().GetCoefficients();
   NUQPLMClientCoreAttrMgr attributes(instance.Get(), kPrdModelerKey);
@@ -134,6 +140,8 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
   NUQEntitySR entity;
   const HRESULT result =
       NUQHyxPLMCoreServices::CreateInstanceFromType(kPrdModelerKey, father.Get(), target.Get(), entity, type);
+  // The client core refuses a link that a rule or a listener has turned into a cycle since the instantiation check.
+  if (FAILED(result) && WouldCloseCycle(father, reference)) return NUQPrdRefuse("ProductERR_35");
   if (FAILED(result) || !entity) return result;
   NUQ_RETURN_IF_FAILED(WriteIdentityPosition(entity));
   NUQ_RETURN_IF_FAILED(entity->QueryComponent(iid, instance));

@@ -127,7 +127,11 @@ HRESULT NUQEntityStore::CheckPlace(const NUQPLMType& type, const NUQEntity* fath
     return E_INVALIDARG;
   }
   if (father && father->state_ != NUQEntity::State::Loaded) return E_FAIL;
-  return target ? target->CheckAsTargetOf(type) : S_OK;
+  if (!target) return S_OK;
+  NUQ_RETURN_IF_FAILED(target->CheckAsTargetOf(type));
+  // A rule or a listener may have edited the structure since the caller checked.
+  const bool isInstance = type.CoreType() == NUQPLMCoreType::Instance;
+  return isInstance && father && Current().aggregation_.WouldCloseCycle(*father, *target) ? E_FAIL : S_OK;
 }
 
 std::uint64_t NUQEntityStore::ReserveId() {
@@ -145,6 +149,7 @@ NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& 
   entities_[physicalId - firstId_] = NUQOmxSR<NUQEntity>::Adopt(entity);
   if (target) entity->JoinTarget(*target);
   if (father) entity->JoinFather(*father);
+  if (target && father && type.CoreType() == NUQPLMCoreType::Instance) aggregation_.NoteLink(*father);
   return entity;
 }
 

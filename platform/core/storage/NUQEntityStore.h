@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "NUQAggregationGraph.h"
 #include "NUQEntity.h"
 #include "NUQPLMClientCore.h"
 
@@ -33,6 +34,9 @@ class NUQEntityStore final : public NUQPLMClientCore {
   /// For the end of the session.
   void RetireAll();
 
+  /// What the session's instances link, kept free of cycles.
+  NUQAggregationGraph& Aggregation() { return aggregation_; }
+
  private:
   using Entities = std::vector<NUQOmxSR<NUQEntity>>;
 
@@ -47,4 +51,5 @@ class NUQEntityStore final : public NUQPLMClientCore {
   /// By physical identifier, from `firstId_` on; null for a deleted entity.
   Entities entities_;
   std::uint64_t firstId_;
+  NUQAggregationGraph aggregation_;
 };
