@@ -23,6 +23,13 @@ class NUQPLMClientCore {
   virtual HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
                                  NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
 
+  /// Grows whenever the structure changes, in any session: an entity joins or leaves a father, an instance or a
+  /// relation is pointed at another target, an entity is deleted or unloaded. Attribute values do not count. What was
+  /// read of the structure, entity pointers included, holds while it stays the same. Constant time.
+  static std::uint64_t StructureRevision();
+  /// For the storage, at each such change.
+  static void NoteStructureChange();
+
  protected:
   ~NUQPLMClientCore() = default;
 };

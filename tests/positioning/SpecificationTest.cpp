@@ -117,6 +117,22 @@ TEST_F(Specification, NeitherContainsNorLiesInsideAnotherOfTheInstance) {
             S_OK);
 }
 
+TEST_F(Specification, SeesTheComponentsOfItsNodeAsTheyAreNow) {
+  const Object bolts[] = {Add(car, part), Add(car, part)};
+  const Object doorInCar = Add(car, doorNode);
+  EXPECT_THAT(TryPosition(bolt, handle), IsRefusedWith("ProductERR_3012"));
+
+  // A second "PositioningArch" relation leaves the component without an architecture.
+  const Object twin = Entity(NUQTypeName::kPositioningArch, {}, doorNode, roof);
+  EXPECT_EQ(TryPosition(bolt, handle), S_OK);
+  ASSERT_EQ(TryDelete(twin), S_OK);
+  EXPECT_THAT(TryPosition(bolts[0], handle), IsRefusedWith("ProductERR_3012"));
+
+  ASSERT_EQ(TryRemove(car, doorInCar), S_OK);
+  EXPECT_EQ(TryPosition(bolts[0], handle), S_OK);
+  EXPECT_EQ(TryPosition(bolts[1], handle), S_OK);
+}
+
 TEST_F(Specification, ReportsItsFlagsEvenWhenRefused) {
   const Object shell = Shell();
   ASSERT_EQ(TryInsertShell(body, {roofInBody}, shell), S_OK);

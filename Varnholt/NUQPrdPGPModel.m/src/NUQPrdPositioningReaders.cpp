@@ -1,9 +1,12 @@
 #include "NUQPrdPositioningReaders.h"
 
+#include <unordered_map>
+
 #include "NUQDiagnostics.h"
 #include "NUQIPrdPositioningSpecTarget.h"
 #include "NUQOmbLinkStatusServices.h"
 #include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMClientCore.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdPositioningSpecConstants.h"
@@ -48,16 +51,42 @@ References GetReferencesRelatedToPositioningArch(const Reference& reference) {
   return Structure::GetReferencesRelatedFromRelationToReference(reference, uDefaultKey, Constants::REL_POSARCH_NAME);
 }
 
-References CollectRelatedPositioningArchRecursively(const Reference& node) {
-  References architectures;
+namespace {
+
+/// The entities of the architecture targets, each once.
+std::vector<NUQBaseUnknown*> WalkComponentArchitecture(const Reference& node) {
+  std::vector<NUQBaseUnknown*> architectures;
   NUQWalk<Reference>().Run(node, [&](const Reference& reference, std::vector<Reference>& next) {
-    if (Reference architecture = reference == node ? nullptr : GetPositioningArchTarget(reference)) {
-      architectures.Append(std::move(architecture));
+    if (const Reference architecture = reference == node ? nullptr : GetPositioningArchTarget(reference)) {
+      architectures.push_back(architecture->GetImpl());
     } else if (IsReferenceExtPos(reference)) {
       for (const Instance& child : ChildInstancesOf(reference)) next.push_back(GetReferenceOfInstance(child));
     }
     return NUQWalkStep::Descend;
   });
+  return architectures;
+}
+
+}  // namespace
+
+References CollectRelatedPositioningArchRecursively(const Reference& node) {
+  // The rules ask for it at every specification added below a node, and it depends on the structure alone: on the
+  // children, their references and the "PositioningArch" relations. So each node's answer is kept until that changes,
+  // and no entity it names can have gone meanwhile.
+  struct Known {
+    std::uint64_t revision = 0;
+    std::unordered_map<const NUQBaseUnknown*, std::vector<NUQBaseUnknown*>> byNode;
+  };
+  thread_local Known known;
+  if (const std::uint64_t revision = NUQPLMClientCore::StructureRevision(); known.revision != revision) {
+    known = {revision, {}};
+  }
+  const NUQBaseUnknown* key = node ? node->GetImpl() : nullptr;
+  auto found = known.byNode.find(key);
+  if (found == known.byNode.end()) found = known.byNode.emplace(key, WalkComponentArchitecture(node)).first;
+
+  References architectures;
+  for (NUQBaseUnknown* architecture : found->second) architectures.Append(Reference(architecture));
   return architectures;
 }
 

@@ -8,6 +8,7 @@
 #include "NUQEntityStore.h"
 #include "NUQNameIndex.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMClientCore.h"
 #include "NUQRegistration.h"
 
 struct NUQEntity::Dependents {
@@ -293,6 +294,7 @@ void NUQEntity::LeaveTarget() {
 
 void NUQEntity::NotifyFather() const {
   if (!father_ || CoreType() == NUQPLMCoreType::Extension) return;
+  NUQPLMClientCore::NoteStructureChange();
   for (const auto& annex : father_->dependents_->annexes) annex->OnChildChanged(*this);
 }
 
@@ -335,6 +337,7 @@ void NUQEntity::Isolate() {
 }
 
 void NUQEntity::Retire(State state) {
+  NUQPLMClientCore::NoteStructureChange();
   state_ = state;
   MarkDestroyed();
   if (dependents_) dependents_->annexes.Clear();

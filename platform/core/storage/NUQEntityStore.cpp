@@ -11,6 +11,8 @@ namespace {
 
 /// It runs on across sessions, so that an identifier kept from one designates nothing in the next.
 constinit std::uint64_t nextPhysicalId = 1;
+/// Runs on across sessions too, so that nothing read in one holds in the next.
+constinit std::uint64_t structureRevision = 0;
 
 bool SuitsAsFather(NUQPLMCoreType child, const NUQEntity* father) {
   using enum NUQPLMCoreType;
@@ -110,6 +112,10 @@ NUQPLMClientCore* NUQPLMClientCore::GetCurrent() {
   const NUQSession* session = NUQSession::Current();
   return session ? &session->Entities() : nullptr;
 }
+
+std::uint64_t NUQPLMClientCore::StructureRevision() { return structureRevision; }
+
+void NUQPLMClientCore::NoteStructureChange() { ++structureRevision; }
 
 NUQEntityStore::NUQEntityStore() : firstId_(nextPhysicalId) {}
 
