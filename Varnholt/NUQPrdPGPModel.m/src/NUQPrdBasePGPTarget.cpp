@@ -1,6 +1,11 @@
 #include "NUQPrdBasePGPTarget.h"
 
+#include <optional>
+#include <unordered_set>
+
 #include "NUQDiagnostics.h"
+#include "NUQIPrdOldPGPManagerFactory.h"
+#include "NUQInstantiateComponent.h"
 #include "NUQPrdBasePGPOcc.h"
 #include "NUQPrdBasePGPSingleTarget.h"
 #include "NUQPrdPGPConstants.h"
@@ -30,6 +35,7 @@ class NUQPrdBasePGPTarget::Inheritance {
         object_(target.descriptor_.RepInst() ? NUQBaseUnknown_var(target.descriptor_.RepInst())
                                              : NUQBaseUnknown_var(target.descriptor_.LastInstance())),
         consultsLegacy_(IsPointedAt(NUQPrdPGPConstants::OLD_PGP_PMR_POINTING_OCCURRENCE_ROLE)),
+        legacyHolders_(consultsLegacy_ ? LegacyHolders() : std::nullopt),
         missing_(properties),
         values_(values) {}
 
@@ -47,8 +53,32 @@ class NUQPrdBasePGPTarget::Inheritance {
  private:
   using Reader = HRESULT (NUQPrdInternalPGPTarget::*)(PGPPropertySet, NUQVisPropertiesValues&, PGPPropertySet&) const;
 
+  /// The entities of a path.
+  using Holders = std::unordered_set<const NUQBaseUnknown*>;
+
   bool IsPointedAt(const PrdSRRole& role) const {
     return !PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(object_.Get(), role, /*limit=*/1).empty();
+  }
+
+  /// The legacy store keeps the properties of a suffix on a relation that the suffix's first element owns and that
+  /// ends at the object, so only the owners of those need asking. Nothing when every level must be asked all the
+  /// same: an element has gone or the store is missing, which the level that meets it reports.
+  std::optional<Holders> LegacyHolders() const {
+    if (!object_ || object_->IsNull() ||
+        !NUQInstantiateComponent<NUQIPrdOldPGPManagerFactory>(kOldPGPManagerFactoryName)) {
+      return std::nullopt;
+    }
+    const std::size_t instances = levels_ - (target_.descriptor_.RepInst() ? 1 : 0);
+    for (std::size_t index = 0; index < instances; ++index) {
+      const NUQOmxSR<NUQBaseUnknown> element = target_.descriptor_.POFIElem(index);
+      if (!element || element->IsNull()) return std::nullopt;
+    }
+    Holders holders;
+    for (const PLMLinkFacade& relation : PLMLinkFacade::GetPointingLinksThroughRelationLastElementAndRole(
+             object_.Get(), NUQPrdPGPConstants::OLD_PGP_PMR_POINTING_OCCURRENCE_ROLE)) {
+      if (const NUQBaseUnknown_var owner = relation.GetPointingObject()) holders.insert(owner->GetImpl());
+    }
+    return holders;
   }
 
   /// The suffixes of two or more elements.
@@ -71,7 +101,12 @@ class NUQPrdBasePGPTarget::Inheritance {
           path[index], NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, path.From(index + 1));
       if (!overrides.empty()) return ReadOverride(overrides.front());
     }
-    return consultsLegacy_ ? ReadAncestor(index, &NUQPrdInternalPGPTarget::GetPersistedPGP_OldModel) : S_FALSE;
+    if (!consultsLegacy_) return S_FALSE;
+    if (const NUQOmxSR<NUQBaseUnknown> first = target_.descriptor_.POFIElem(index);
+        legacyHolders_ && first && !legacyHolders_->contains(first->GetImpl())) {
+      return Note(S_OK, {});
+    }
+    return ReadAncestor(index, &NUQPrdInternalPGPTarget::GetPersistedPGP_OldModel);
   }
 
   HRESULT ReadOverride(const PLMLinkFacade& relation) {
@@ -99,6 +134,7 @@ class NUQPrdBasePGPTarget::Inheritance {
   /// The last element of the pseudo-occurrence.
   const NUQBaseUnknown_var object_;
   const bool consultsLegacy_;
+  const std::optional<Holders> legacyHolders_;
   PGPPropertySet missing_;
   NUQVisPropertiesValues& values_;
 };
