@@ -223,6 +223,7 @@ TEST_F(Pointing, EndsEveryWalkAtACircleThatAForeignObjectClosesLater) {
   const NUQIPLMPort_var port = Port::Publish(shape, "Grip", feature);
   const Object onHandle = Port::Publish(handle, "Grip", Plo({}, shape1, port));
   const NUQIPLOUnfold_var through = Plo({handle1}, nullptr, onHandle);
+  EXPECT_EQ(Status(onHandle), 0);
   feature->original = port;
 
   Path path;
@@ -243,6 +244,7 @@ TEST_F(Pointing, EndsEveryWalkAtACircleThatAForeignObjectClosesLater) {
   EXPECT_EQ(occurrence, nullptr);
   EXPECT_EQ(stale, nullptr);
   EXPECT_EQ(Status(port), kPublicationBroken);
+  EXPECT_EQ(Status(onHandle), kPublicationBroken) << "what a foreign object stands for is never taken as known";
   EXPECT_THAT(recorder.Reports(), testing::Contains("PLMPortChain_Circle").Times(testing::Ge(6)));
 
   // What lies before the circle is still found.

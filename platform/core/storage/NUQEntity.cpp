@@ -194,13 +194,15 @@ HRESULT NUQEntity::SetTarget(NUQEntity& target) {
   if (IsNull()) return E_FAIL;
   if (&target == target_) return S_OK;
   NUQ_RETURN_IF_FAILED(target.CheckAsTargetOf(type_));
-  NUQAggregationGraph& aggregation = NUQEntityStore::Current().Aggregation();
+  NUQEntityStore& store = NUQEntityStore::Current();
+  NUQAggregationGraph& aggregation = store.Aggregation();
   const bool isLinked = father_ && CoreType() == NUQPLMCoreType::Instance;
   // A rule or a listener may have edited the structure since the caller checked.
   if (isLinked && aggregation.WouldCloseCycle(*father_, target)) return E_FAIL;
 
   LeaveTarget();
   JoinTarget(target);
+  store.NoteEdit();
   if (isLinked) aggregation.NoteLink(*father_);
   if (amongUsers_.previous && amongUsers_.previous->physicalId_ > physicalId_) {
     target.dependents_->areInstancesInOrder = false;

@@ -153,6 +153,7 @@ NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& 
                                     NUQEntity* target) {
   auto* entity = new NUQEntity(type, physicalId);
   entities_[physicalId - firstId_] = NUQOmxSR<NUQEntity>::Adopt(entity);
+  NoteEdit();
   if (target) entity->JoinTarget(*target);
   if (father) entity->JoinFather(*father);
   if (target && father && type.CoreType() == NUQPLMCoreType::Instance) aggregation_.NoteLink(*father);
@@ -258,10 +259,13 @@ void NUQEntityStore::RetireAll() {
 }
 
 void NUQEntityStore::Remove(const Entities& entities, NUQEntity::State state) {
+  // Before and after, since an extension that is told may ask about what is going.
+  NoteEdit();
   // The list holds them all until none holds another, so freeing one never frees a chain.
   for (const auto& entity : entities) entity->Isolate();
   for (const auto& entity : entities) {
     if (state == NUQEntity::State::Deleted) entities_[entity->physicalId_ - firstId_] = nullptr;
     entity->Retire(state);
   }
+  NoteEdit();
 }

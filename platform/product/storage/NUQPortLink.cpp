@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "NUQEntityAnswers.h"
+#include "NUQEntityStore.h"
 #include "NUQError.h"
 #include "NUQOmbFeature.h"
 #include "NUQOmbRepContent.h"
@@ -113,6 +115,7 @@ void NUQPortLink::Store(NUQEntity& port, NUQOmbDesignation place, NUQILinkableOb
   link.object_ = std::move(object);
   const NUQBaseUnknown_var next = NUQPortChain::PortAfter(link.PublishedTarget());
   if (NUQEntity* published = LoadedAs(NUQPLMCoreType::Port, next.Get())) published->Annex<Republished>();
+  NUQEntityStore::Current().NoteEdit();
 }
 
 NUQBaseUnknown_var NUQPortLink::PublishedTarget() const {
@@ -130,13 +133,33 @@ HRESULT NUQPortLink::UnfoldedPlace(NUQOmbDesignation& whole) const {
   return S_OK;
 }
 
+bool NUQPortLink::DependsOnStoreAlone() const {
+  // A representation publishes what a foreign object stands for, and a foreign target is valid by its own lights.
+  return !isInRepresentation_ && (!place_.target || NUQEntity::From(place_.target.Get()));
+}
+
 bool NUQPortLink::IsBroken() const {
+  const std::uint64_t edits = NUQEntityStore::Current().Edits();
+  std::vector<const NUQPortLink*> unanswered;
   bool isBroken = false;
-  const HRESULT walked = ForEach([&isBroken](const NUQPortLink& link) {
+  const HRESULT walked = ForEach([&](const NUQPortLink& link) {
+    if (link.answeredAt_ == edits) {
+      isBroken = link.isBroken_;
+      return false;
+    }
+    unanswered.push_back(&link);
     isBroken = !NUQOmbVOServices::IsValid(link.place_);
     return !isBroken;
   });
-  return isBroken || FAILED(walked);
+  // A circle is reported at every walk.
+  if (FAILED(walked)) return true;
+
+  // What a link answers holds for those before it; it is kept up to the first link that may change unseen.
+  for (auto link = unanswered.rbegin(); link != unanswered.rend() && (*link)->DependsOnStoreAlone(); ++link) {
+    (*link)->answeredAt_ = edits;
+    (*link)->isBroken_ = isBroken;
+  }
+  return isBroken;
 }
 
 void NUQPortLink::CopyTo(NUQEntity& copy) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "NUQEntity.h"
 #include "NUQILinkableObject.h"
 #include "NUQOmbDesignation.h"
@@ -31,7 +33,9 @@ class NUQPortLink final : public NUQAnnex {
 
   /// The place at the end of the chain, as it is reached from this port's owner. E_FAIL on a circle.
   HRESULT UnfoldedPlace(NUQOmbDesignation& whole) const;
-  /// Whether a place along the chain no longer exists, or the chain comes back to a port.
+  /// Whether a place along the chain no longer exists, or the chain comes back to a port. Each link answers from the
+  /// one after it and keeps its answer while the entity store has no edit (`NUQEntityStore::Edits`), unless it depends
+  /// on objects outside the store; asking every port of a chain costs one step a port.
   bool IsBroken() const;
 
   /// Under the same owner the copy publishes the same place; under a copy of a representation reference, what
@@ -40,11 +44,16 @@ class NUQPortLink final : public NUQAnnex {
 
  private:
   static void Store(NUQEntity& port, NUQOmbDesignation place, NUQILinkableObject_var object);
+  /// Whether the validity of the place, and where the chain goes on, depend on the entity store alone.
+  bool DependsOnStoreAlone() const;
 
   const NUQEntity* port_ = nullptr;
   bool isInRepresentation_ = false;
   NUQOmbDesignation place_;
   NUQILinkableObject_var object_;
+  /// The answer of `IsBroken`, as of that count of edits.
+  mutable std::optional<std::uint64_t> answeredAt_;
+  mutable bool isBroken_ = false;
 };
 
 template <class Visit>
