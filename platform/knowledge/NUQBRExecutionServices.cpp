@@ -55,6 +55,9 @@ class ExecutionServices final : public NUQIBRExecutionServices {
     const std::vector<NUQBusinessRule> rules = RulesFor(opening, *object.Type());
     try {
       isAllowed = std::all_of(rules.begin(), rules.end(), [&](const auto& rule) { return rule(object, context); });
+    } catch (const std::bad_alloc&) {
+      // Running out of memory is no verdict of the rule.
+      throw;
     } catch (const std::exception& failure) {
       runMessage_ = failure.what();
       return E_FAIL;

@@ -1,5 +1,8 @@
 #include "NUQPrdBasePGPOcc.h"
 
+#include <tuple>
+
+#include "NUQIPCCSRAttributes.h"
 #include "NUQPLMCommonPrivateEventServices.h"
 #include "NUQPrdMakeOldPGPManager.h"
 #include "NUQPrdPGPConstants.h"
@@ -36,7 +39,9 @@ HRESULT NUQPrdBasePGPOcc::PersistPGP(PGPPropertySet properties, const NUQVisProp
 
   // A write that stores nothing must not leave a bare relation, which would be listed as an override.
   // The write's own code is the answer; the tidying up has none to give.
-  const NUQScopeGuard breakIfBare([&] { std::ignore = NUQPrdPGP::RemovePGPFromSR({}, relation); });
+  const NUQScopeGuard breakIfBare([&]() noexcept {
+    if (NUQIPCCSRAttributes::HoldsNothing(relation)) std::ignore = relation.Break();
+  });
   return NUQPrdPGP::PersistPGPOnSR_unchecked(properties, values, relation);
 }
 

@@ -17,7 +17,7 @@ namespace {
 template <class Flag>
 auto RaiseForScope(Flag& flag) {
   flag.SetAxisSystemOperationInProgress();
-  return NUQScopeGuard([&flag] { flag.UnsetAxisSystemOperationInProgress(); });
+  return NUQScopeGuard([&flag]() noexcept { flag.UnsetAxisSystemOperationInProgress(); });
 }
 
 bool CanInsertShell(const Reference& axisSystem, const Instances& instances, const Reference& wrapped,

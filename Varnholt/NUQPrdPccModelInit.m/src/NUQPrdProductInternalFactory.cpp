@@ -110,7 +110,7 @@ void PutScaleOnProxy(const NUQIInstance_var& proxy, const NUQIValue_var& scale) 
   PLMRepClientCoreServices::SetScaleAtInit(scale);
 }
 
-void ForgetScaleAtInit() { PLMRepClientCoreServices::SetScaleAtInit(nullptr); }
+void ForgetScaleAtInit() noexcept { PLMRepClientCoreServices::SetScaleAtInit(nullptr); }
 
 /// A creation with edition parameters, step by step.
 class EditedCreation {

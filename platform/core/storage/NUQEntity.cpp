@@ -124,8 +124,16 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
 
   Touch();
   UnindexName(attribute);
-  values_[type_.SlotOf(attribute)] = MeansUnset(attribute, value) ? NUQOmxAny() : std::move(value);
-  IndexName(attribute);
+  NUQOmxAny& stored = values_[type_.SlotOf(attribute)];
+  NUQOmxAny before = std::exchange(stored, MeansUnset(attribute, value) ? NUQOmxAny() : std::move(value));
+  try {
+    IndexName(attribute);
+  } catch (...) {
+    // The index has room for the name that it held a moment ago, unless that had namesakes.
+    stored = std::move(before);
+    IndexName(attribute);
+    throw;
+  }
   return S_OK;
 }
 
@@ -266,8 +274,9 @@ void NUQEntity::Leave(Chain& chain, Links NUQEntity::*links) {
 }
 
 void NUQEntity::JoinFather(NUQEntity& father) {
+  Chain& siblings = father.GetDependents().children[static_cast<int>(CoreType())];
   father_ = &father;
-  Join(father.GetDependents().children[static_cast<int>(CoreType())], &NUQEntity::amongChildren_);
+  Join(siblings, &NUQEntity::amongChildren_);
   for (const NUQPLMAttribute& attribute : type_.Attributes()) IndexName(attribute);
   NotifyFather();
 }
@@ -286,8 +295,9 @@ NUQEntity::Chain& NUQEntity::UsersChainIn(NUQEntity& target) const {
 }
 
 void NUQEntity::JoinTarget(NUQEntity& target) {
+  Chain& users = UsersChainIn(target);
   target_ = &target;
-  Join(UsersChainIn(target), &NUQEntity::amongUsers_);
+  Join(users, &NUQEntity::amongUsers_);
 }
 
 void NUQEntity::LeaveTarget() {

@@ -187,8 +187,8 @@ NUQEntity* NUQEntityStore::Copy(const NUQEntity& original, NUQEntity* father, NU
 
 void NUQEntityStore::Condemn(NUQEntity& entity, Entities& doomed) {
   if (entity.state_ != NUQEntity::State::Loaded) return;
-  entity.state_ = NUQEntity::State::BeingDeleted;
   doomed.emplace_back(&entity);
+  entity.state_ = NUQEntity::State::BeingDeleted;
 }
 
 void NUQEntityStore::CondemnDependents(Entities& doomed) {
@@ -218,7 +218,7 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
 
   // The marks also keep a hook from deleting these entities a second time, or hanging anything on them.
   Entities doomed;
-  const NUQScopeGuard pardonSurvivors([&] {
+  const NUQScopeGuard pardonSurvivors([&]() noexcept {
     for (const auto& entity : doomed) {
       if (entity->state_ == NUQEntity::State::BeingDeleted) entity->state_ = NUQEntity::State::Loaded;
     }

@@ -40,14 +40,22 @@ void NUQNameIndex::Vacate(std::size_t position) {
 }
 
 void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
+  // It grows first, so that running out of memory leaves the index as it was.
+  if (4 * (nameCount_ + 1) > 3 * slots_.size()) Grow();
   const Slot entry = MakeSlot(name, &child);
   Slot& slot = slots_[Locate(entry)];
   if (slot.bearer) {
-    namesakes_[NUQString(name)].insert(&child);
+    const auto [namesakes, isNew] = namesakes_.try_emplace(NUQString(name));
+    try {
+      namesakes->second.insert(&child);
+    } catch (...) {
+      if (isNew) namesakes_.erase(namesakes);
+      throw;
+    }
     return;
   }
   slot = entry;
-  if (4 * ++nameCount_ > 3 * slots_.size()) Grow();
+  ++nameCount_;
 }
 
 void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
@@ -73,7 +81,13 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
 
   int number = 0;
   std::from_chars(name.data() + dot + 1, name.data() + name.size(), number);
-  if (number >= 1 && number < numbers->second.next) numbers->second.freed.insert(number);
+  if (number < 1 || number >= numbers->second.next) return;
+  try {
+    numbers->second.freed.insert(number);
+  } catch (const std::bad_alloc&) {
+    // Erasing must not fail. Without its record, the base's numbers are searched from 1 again.
+    numbersByBase_.erase(numbers);
+  }
 }
 
 void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientCoreSpecializedEntity& bearers) const {

@@ -37,3 +37,8 @@ HRESULT NUQIPCCSRAttributes::Bind(const PLMLinkFacade& relation, NUQIPCCSRAttrib
   attributes = relation ? NUQMake<BoundAttributes>(relation) : nullptr;
   return attributes ? S_OK : E_FAIL;
 }
+
+bool NUQIPCCSRAttributes::HoldsNothing(const PLMLinkFacade& relation) noexcept {
+  const NUQSemanticRelation* stored = relation.GetRelation();
+  return stored && stored->blocks.empty();
+}

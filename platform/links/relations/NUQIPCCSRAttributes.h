@@ -11,6 +11,8 @@ class NUQIPCCSRAttributes : public NUQBaseUnknown {
 
  public:
   static HRESULT Bind(const PLMLinkFacade& relation, NUQHandle<NUQIPCCSRAttributes>& attributes);
+  /// Whether the relation is there and holds no block. It allocates nothing, so that an undo may ask.
+  static bool HoldsNothing(const PLMLinkFacade& relation) noexcept;
 
   /// S_FALSE, with `block` untouched, when there is none of the type.
   virtual HRESULT GetBlock(const NUQPLMTypeH& type, NUQOmxKeyValueBlock& block) const = 0;

@@ -1,10 +1,12 @@
 #include "NUQOccurrence.h"
 
+#include <tuple>
+
 struct NUQOccurrence::Tree {
   NUQOmxSR<NUQOccurrence> root;
   NUQBaseUnknown_var context;
-  /// The tops of the branches that have left it.
-  std::vector<NUQOmxSR<NUQOccurrence>> stale;
+  /// The tops of the branches that have left it, linked through `nextLeaving_`, each with a reference.
+  NUQOccurrence* stale = nullptr;
   bool isSynchronized = true;
 };
 
@@ -14,8 +16,9 @@ class NUQOccurrence::Uses final : public NUQAnnex {
   ~Uses() override {
     for (NUQOccurrence* node : nodes) node->uses_ = nullptr;
     for (Tree& tree : trees) {
-      tree.stale.push_back(tree.root);
-      Retire(std::move(tree.stale));
+      NUQOccurrence* root = tree.root.Detach();
+      root->nextLeaving_ = std::exchange(tree.stale, nullptr);
+      Retire(root);
     }
   }
 
@@ -58,8 +61,14 @@ NUQOccurrence* NUQOccurrence::From(const NUQBaseUnknown* object) {
 }
 
 NUQOccurrence& NUQOccurrence::CreateRoot(NUQEntity& reference, const NUQBaseUnknown* context) {
-  Tree& tree = reference.Annex<Uses>().trees.emplace_back();
-  tree.root = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(tree, nullptr, nullptr, &reference));
+  std::list<Tree>& trees = reference.Annex<Uses>().trees;
+  Tree& tree = trees.emplace_back();
+  try {
+    tree.root = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(tree, nullptr, nullptr, &reference));
+  } catch (...) {
+    trees.pop_back();
+    throw;
+  }
   tree.context = context;
   return *tree.root;
 }
@@ -84,9 +93,15 @@ NUQOccurrence* NUQOccurrence::Child(NUQEntity* instance) {
   if (instance->CoreType() != NUQPLMCoreType::Instance && instance->CoreType() != NUQPLMCoreType::RepInstance) {
     return nullptr;
   }
-  NUQOmxSR<NUQOccurrence>& child = children_[instance];
-  if (!child) child = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(*tree_, this, instance, instance->Target()));
-  return child.Get();
+  const auto [entry, isNew] = children_.try_emplace(instance);
+  if (!isNew) return entry->second.Get();
+  try {
+    entry->second = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(*tree_, this, instance, instance->Target()));
+  } catch (...) {
+    children_.erase(entry);
+    throw;
+  }
+  return entry->second.Get();
 }
 
 bool NUQOccurrence::IsSynchronized() const { return tree_ && tree_->isSynchronized; }
@@ -94,26 +109,35 @@ bool NUQOccurrence::IsSynchronized() const { return tree_ && tree_->isSynchroniz
 void NUQOccurrence::Synchronize() {
   if (!tree_) return;
   tree_->isSynchronized = true;
-  Retire(std::exchange(tree_->stale, {}));
+  Retire(std::exchange(tree_->stale, nullptr));
 }
 
 void NUQOccurrence::NoteChangeOf(const NUQEntity& instance) {
   tree_->isSynchronized = false;
-  if (auto entry = children_.extract(&instance)) tree_->stale.push_back(std::move(entry.mapped()));
+  auto entry = children_.extract(&instance);
+  if (!entry) return;
+  NUQOccurrence* top = entry.mapped().Detach();
+  top->nextLeaving_ = std::exchange(tree_->stale, top);
 }
 
-void NUQOccurrence::Retire(std::vector<NUQOmxSR<NUQOccurrence>> tops) {
-  // The list holds them all until none holds another, so freeing one never frees a chain.
-  std::vector<NUQOmxSR<NUQOccurrence>> leaving = std::move(tops);
-  for (std::size_t next = 0; next < leaving.size(); ++next) {
-    NUQOccurrence& node = *leaving[next];
-    for (auto& [instance, child] : node.children_) leaving.push_back(std::move(child));
-    node.children_.clear();
-    if (node.uses_) std::exchange(node.uses_, nullptr)->nodes.erase(node.amongUses_);
-    node.tree_ = nullptr;
-    node.father_ = nullptr;
-    node.instance_ = nullptr;
-    node.reference_ = nullptr;
+void NUQOccurrence::Retire(NUQOccurrence* tops) {
+  if (!tops) return;
+  // The nodes queue up through `nextLeaving_`, each with one reference, so that retiring allocates nothing and freeing
+  // one never frees a chain.
+  NUQOccurrence* last = tops;
+  while (last->nextLeaving_) last = last->nextLeaving_;
+  for (NUQOccurrence* node = tops; node; node = node->nextLeaving_) {
+    for (auto& [instance, child] : node->children_) last = last->nextLeaving_ = child.Detach();
+    node->children_.clear();
+    if (node->uses_) std::exchange(node->uses_, nullptr)->nodes.erase(node->amongUses_);
+    node->tree_ = nullptr;
+    node->father_ = nullptr;
+    node->instance_ = nullptr;
+    node->reference_ = nullptr;
   }
-  for (const auto& node : leaving) node->MarkDestroyed();
+  for (NUQOccurrence* node = tops; node; node = node->nextLeaving_) node->MarkDestroyed();
+  while (NUQOccurrence* node = tops) {
+    tops = std::exchange(node->nextLeaving_, nullptr);
+    std::ignore = NUQOmxSR<NUQOccurrence>::Adopt(node);
+  }
 }

@@ -57,7 +57,9 @@ class NUQOccurrence final : public NUQILinkableObject {
   NUQOccurrence(Tree& tree, NUQOccurrence* father, NUQEntity* instance, NUQEntity* reference);
 
   void NoteChangeOf(const NUQEntity& instance);
-  static void Retire(std::vector<NUQOmxSR<NUQOccurrence>> tops);
+  /// Takes the references of the tops, which are linked through `nextLeaving_`, and those of all nodes under them.
+  /// It allocates nothing, so that it may run in a destructor.
+  static void Retire(NUQOccurrence* tops);
 
   NUQMetaClass* lateType_;
   Tree* tree_;
@@ -68,4 +70,6 @@ class NUQOccurrence final : public NUQILinkableObject {
   /// Where its product reference lists it, while that is loaded.
   Uses* uses_ = nullptr;
   std::list<NUQOccurrence*>::iterator amongUses_;
+  /// The next among the tops that have left a tree, or among the nodes being retired.
+  NUQOccurrence* nextLeaving_ = nullptr;
 };

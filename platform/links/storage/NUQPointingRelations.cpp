@@ -19,8 +19,18 @@ const NUQPointingRelations::Relations* NUQPointingRelations::EndingAt(const NUQE
 }
 
 void NUQPointingRelations::Insert(NUQSemanticRelation& relation, const NUQRelationKind& kind) {
+  Relations added{&relation};
   Relations& relations = relations_[KeyOf(relation.path.back().GetPhysicalId(), kind)];
-  relation.amongPointing = relations.insert(relations.end(), &relation);
+  relation.amongPointing = added.begin();
+  relations.splice(relations.end(), added);
+}
+
+void NUQPointingRelations::Move(NUQSemanticRelation& relation, const NUQRelationKind& kind,
+                                const NUQPLMID_Simple& last) {
+  Relations& relations = relations_[KeyOf(last.GetPhysicalId(), kind)];
+  const auto found = relations_.find(KeyOf(relation.path.back().GetPhysicalId(), kind));
+  relations.splice(relations.end(), found->second, relation.amongPointing);
+  if (found->second.empty()) relations_.erase(found);
 }
 
 void NUQPointingRelations::Erase(const NUQSemanticRelation& relation, const NUQRelationKind& kind) {

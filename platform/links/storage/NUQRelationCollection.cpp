@@ -69,19 +69,23 @@ std::vector<PLMLinkFacade> NUQRelationCollection::PointingAt(NUQObjectSpan path)
 }
 
 NUQSemanticRelation& NUQRelationCollection::Append(NUQComplexId path) {
-  NUQSemanticRelation& relation = *slots_.emplace_back(std::make_shared<NUQSemanticRelation>());
-  relation.collection = this;
-  relation.path = std::move(path);
-  relation.serial = nextSerial++;
-  relation.slot = slots_.size() - 1;
-  Index(relation);
-  return relation;
+  // Whatever allocates comes first, so that a failure leaves the collection as it was.
+  auto relation = std::make_shared<NUQSemanticRelation>();
+  relation->collection = this;
+  relation->path = std::move(path);
+  relation->slot = slots_.size();
+  slots_.reserve(slots_.size() + 1);
+  Index(*relation);
+  relation->serial = nextSerial++;
+  return *slots_.emplace_back(std::move(relation));
 }
 
 void NUQRelationCollection::Reroute(NUQSemanticRelation& relation, NUQComplexId path) {
-  Unindex(relation);
+  pointing_.Move(relation, kind_, path.back());
+  auto entry = byPath_.extract(FindEntry(relation));
   relation.path = std::move(path);
-  Index(relation);
+  entry.key() = HashOf(relation.path);
+  byPath_.insert(std::move(entry));
 }
 
 void NUQRelationCollection::Remove(NUQSemanticRelation& relation) {
@@ -104,14 +108,24 @@ void NUQRelationCollection::Clear() {
 }
 
 void NUQRelationCollection::Index(NUQSemanticRelation& relation) {
-  byPath_.emplace(HashOf(relation.path), &relation);
-  pointing_.Insert(relation, kind_);
+  const auto entry = byPath_.emplace(HashOf(relation.path), &relation);
+  try {
+    pointing_.Insert(relation, kind_);
+  } catch (...) {
+    byPath_.erase(entry);
+    throw;
+  }
 }
 
 void NUQRelationCollection::Unindex(const NUQSemanticRelation& relation) {
-  const auto [first, end] = byPath_.equal_range(HashOf(relation.path));
-  byPath_.erase(std::find_if(first, end, [&](const auto& entry) { return entry.second == &relation; }));
+  byPath_.erase(FindEntry(relation));
   pointing_.Erase(relation, kind_);
+}
+
+NUQRelationCollection::ByPath::const_iterator NUQRelationCollection::FindEntry(
+    const NUQSemanticRelation& relation) const {
+  const auto [first, end] = byPath_.equal_range(HashOf(relation.path));
+  return std::find_if(first, end, [&](const auto& entry) { return entry.second == &relation; });
 }
 
 void NUQRelationCollection::CloseGaps() {

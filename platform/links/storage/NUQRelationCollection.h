@@ -27,15 +27,19 @@ class NUQRelationCollection {
   std::vector<PLMLinkFacade> All() const;
   std::vector<PLMLinkFacade> PointingAt(NUQObjectSpan path) const;
 
-  /// The paths must not be empty.
+  /// The paths must not be empty. Appending and rerouting either succeed or, when memory runs out, throw and change
+  /// nothing; removing never throws.
   NUQSemanticRelation& Append(NUQComplexId path);
   void Reroute(NUQSemanticRelation& relation, NUQComplexId path);
   void Remove(NUQSemanticRelation& relation);
   void Clear();
 
  private:
+  using ByPath = std::unordered_multimap<std::uint64_t, const NUQSemanticRelation*>;
+
   void Index(NUQSemanticRelation& relation);
   void Unindex(const NUQSemanticRelation& relation);
+  ByPath::const_iterator FindEntry(const NUQSemanticRelation& relation) const;
   void CloseGaps();
 
   NUQEntity& owner_;
@@ -44,5 +48,5 @@ class NUQRelationCollection {
   NUQPointingRelations& pointing_;
   /// A removal leaves a gap, so that any order of removals takes linear time. The last slot is never a gap.
   std::vector<std::shared_ptr<NUQSemanticRelation>> slots_;
-  std::unordered_multimap<std::uint64_t, const NUQSemanticRelation*> byPath_;
+  ByPath byPath_;
 };

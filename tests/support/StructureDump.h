@@ -16,6 +16,9 @@ class StructureDump {
 
   /// Says which entity has come, gone or changed since; empty when none has.
   std::string FindChange() const;
+  /// Says which index disagrees with what the entities hold now: a name that does not find its bearer, a child that its
+  /// father does not list, a semantic relation that its path or its last element does not find. Empty when all agree.
+  std::string FindDisagreement() const;
 
  private:
   struct Relation {
@@ -28,6 +31,8 @@ class StructureDump {
     explicit Record(const NUQEntity& entity);
     /// The part in which the entity differs now, or null.
     const char* FindChange() const;
+    /// The index that disagrees with the entity, or null.
+    const char* FindDisagreement() const;
 
     NUQOmxSR<NUQEntity> entity;
     const NUQEntity* father;

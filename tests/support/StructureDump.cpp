@@ -1,7 +1,10 @@
 #include "StructureDump.h"
 
 #include "NUQEntityStore.h"
+#include "NUQNameIndex.h"
 #include "NUQOwnedRelations.h"
+#include "NUQPLMAttributeNames.h"
+#include "NUQPointingRelations.h"
 #include "NUQPortLink.h"
 
 namespace {
@@ -31,6 +34,37 @@ NUQOmbDesignation PublishedBy(const NUQEntity& entity) {
   return link ? link->Place() : NUQOmbDesignation();
 }
 
+bool FindsBearer(const NUQEntity& child, std::string_view attribute) {
+  const std::string_view name = child.Text(attribute);
+  if (name.empty()) return true;
+  const NUQNameIndex* index = child.Father()->FindNameIndex(child.CoreType(), attribute);
+  NUQListPtrNUQIPLMClientCoreSpecializedEntity bearers;
+  if (index) index->AppendBearers(name, bearers);
+  return bearers.Contains(&child);
+}
+
+bool ListsChild(const NUQEntity& father, const NUQEntity& child) {
+  for (const NUQEntity* listed : father.Children(child.CoreType())) {
+    if (listed == &child) return true;
+  }
+  return false;
+}
+
+/// Whether the relation is found by its path among its owner's, and among those that end at its last element. Each
+/// look-up needs the entities that it hashes.
+bool IsIndexed(const NUQRelationCollection& collection, const NUQSemanticRelation& relation) {
+  std::vector<NUQBaseUnknown_var> path;
+  for (const NUQPLMID_Simple& id : relation.path) path.emplace_back(NUQEntityStore::FindIdentified(id.GetPhysicalId()));
+  if (std::find(path.begin(), path.end(), nullptr) == path.end()) {
+    const std::vector<PLMLinkFacade> found = collection.PointingAt(NUQObjectSpan(path));
+    const auto isThis = [&](const PLMLinkFacade& link) { return link.GetRelation() == &relation; };
+    if (std::none_of(found.begin(), found.end(), isThis)) return false;
+  }
+  if (!path.back()) return true;
+  const auto* ending = NUQPointingRelations::EndingAt(NUQEntity::Of(path.back().Get()), collection.Kind());
+  return ending && std::find(ending->begin(), ending->end(), &relation) != ending->end();
+}
+
 std::string Describe(const NUQEntity& entity) {
   return std::string(entity.GetType().Name()) + " '" + std::string(entity.Name()) + "'";
 }
@@ -50,6 +84,14 @@ std::string StructureDump::FindChange() const {
   }
   const NUQEntity* added = FindLoadedFrom(nextId_);
   return added ? "a new " + Describe(*added) : "";
+}
+
+std::string StructureDump::FindDisagreement() const {
+  for (const Record& record : records_) {
+    if (const char* index = record.FindDisagreement())
+      return "the " + std::string(index) + " of " + Describe(*record.entity);
+  }
+  return "";
 }
 
 std::vector<StructureDump::Relation> StructureDump::RelationsOf(const NUQEntity& entity) {
@@ -85,4 +127,26 @@ const char* StructureDump::Record::FindChange() const {
   }
   if (RelationsOf(now) != relations) return "semantic relations";
   return now.CoreType() == NUQPLMCoreType::Port && PublishedBy(now) != published ? "published object" : nullptr;
+}
+
+const char* StructureDump::Record::FindDisagreement() const {
+  const NUQEntity& now = *entity;
+  if (now.IsNull()) return nullptr;
+  if (const NUQEntity* father = now.Father()) {
+    if (!ListsChild(*father, now)) return "list of children";
+    for (const std::string_view attribute : {NUQAttr::kExternalId, NUQAttr::kFunctionalName}) {
+      if (!FindsBearer(now, attribute)) return "index of names";
+    }
+  }
+  if (!now.FindAnnex<NUQOwnedRelations>()) return nullptr;
+  for (const NUQRelationKind& kind : NUQRelationKind::All()) {
+    const NUQRelationCollection* collection = NUQOwnedRelations::Find(&now, &kind);
+    if (!collection) continue;
+    const std::vector<PLMLinkFacade> links = collection->All();
+    if (static_cast<int>(links.size()) != collection->Size()) return "count of semantic relations";
+    for (const PLMLinkFacade& link : links) {
+      if (!IsIndexed(*collection, *link.GetRelation())) return "index of semantic relations";
+    }
+  }
+  return nullptr;
 }
