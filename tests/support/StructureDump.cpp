@@ -1,5 +1,8 @@
 #include "StructureDump.h"
 
+#include <sstream>
+
+#include "AssemblyTest.h"
 #include "NUQEntityStore.h"
 #include "NUQNameIndex.h"
 #include "NUQOwnedRelations.h"
@@ -65,6 +68,12 @@ bool IsIndexed(const NUQRelationCollection& collection, const NUQSemanticRelatio
   return ending && std::find(ending->begin(), ending->end(), &relation) != ending->end();
 }
 
+/// The physical identifier of an entity, else "-".
+std::string IdOf(const NUQBaseUnknown* object) {
+  const NUQEntity* entity = NUQEntity::From(object);
+  return entity ? std::to_string(entity->PhysicalId()) : "-";
+}
+
 std::string Describe(const NUQEntity& entity) {
   return std::string(entity.GetType().Name()) + " '" + std::string(entity.Name()) + "'";
 }
@@ -84,6 +93,12 @@ std::string StructureDump::FindChange() const {
   }
   const NUQEntity* added = FindLoadedFrom(nextId_);
   return added ? "a new " + Describe(*added) : "";
+}
+
+std::vector<std::string> StructureDump::Lines() const {
+  std::vector<std::string> lines;
+  for (const Record& record : records_) lines.push_back(record.Line());
+  return lines;
 }
 
 std::string StructureDump::FindDisagreement() const {
@@ -149,4 +164,27 @@ const char* StructureDump::Record::FindDisagreement() const {
     }
   }
   return nullptr;
+}
+
+std::string StructureDump::Record::Line() const {
+  std::ostringstream line;
+  line << entity->PhysicalId() << ' ' << entity->GetType().Name() << " in " << IdOf(father) << " at " << IdOf(target);
+  const NUQOmxAny* value = values.data();
+  for (const NUQPLMAttribute& attribute : entity->GetType().Attributes()) {
+    const NUQOmxAny& stored = *value++;
+    if (&attribute != entity->GetType().ModifiedAttribute() && !stored.IsNone()) {
+      line << ' ' << attribute.name << '=' << testing::PrintToString(stored);
+    }
+  }
+  for (const Relation& relation : relations) {
+    line << "; relation to";
+    for (const NUQPLMID_Simple& id : relation.path) line << ' ' << id.GetPhysicalId();
+    for (const NUQOmxAny& stored : relation.values) line << ' ' << testing::PrintToString(stored);
+  }
+  if (published.target) {
+    line << "; publishes";
+    for (const auto& component : published.components) line << ' ' << IdOf(component.Get());
+    line << ' ' << IdOf(published.repInstance.Get()) << ' ' << IdOf(published.target.Get());
+  }
+  return line.str();
 }

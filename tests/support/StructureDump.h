@@ -16,6 +16,9 @@ class StructureDump {
 
   /// Says which entity has come, gone or changed since; empty when none has.
   std::string FindChange() const;
+  /// A line for each entity as it was, by physical identifier: its type, place, attributes but the date of the last
+  /// write, semantic relations and published object. Sessions that made the same entities in turn give the same lines.
+  std::vector<std::string> Lines() const;
   /// Says which index disagrees with what the entities hold now: a name that does not find its bearer, a child that its
   /// father does not list, a semantic relation that its path or its last element does not find. Empty when all agree.
   std::string FindDisagreement() const;
@@ -33,6 +36,7 @@ class StructureDump {
     const char* FindChange() const;
     /// The index that disagrees with the entity, or null.
     const char* FindDisagreement() const;
+    std::string Line() const;
 
     NUQOmxSR<NUQEntity> entity;
     const NUQEntity* father;

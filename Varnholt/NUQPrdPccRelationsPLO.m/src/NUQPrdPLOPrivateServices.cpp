@@ -155,7 +155,7 @@ Issue::PLOOnPC2Issue(NUQUnicodeString message) : message_(std::move(message)) {}
 
 Issue::PLOOnPC2Issue(const PLOOnPC2Issue& other) = default;
 
-Issue::PLOOnPC2Issue(PLOOnPC2Issue&& other) noexcept : PLOOnPC2Issue(other.message_) {}
+Issue::PLOOnPC2Issue(PLOOnPC2Issue&&) noexcept = default;
 
 Issue::~PLOOnPC2Issue() = default;
 

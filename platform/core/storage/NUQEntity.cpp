@@ -208,8 +208,11 @@ HRESULT NUQEntity::SetTarget(NUQEntity& target) {
   // A rule or a listener may have edited the structure since the caller checked.
   if (isLinked && aggregation.WouldCloseCycle(*father_, target)) return E_FAIL;
 
+  // The new target makes room for its user first, so that running out of memory leaves the instance where it was.
+  Chain& users = UsersChainIn(target);
   LeaveTarget();
-  JoinTarget(target);
+  target_ = &target;
+  Join(users, &NUQEntity::amongUsers_);
   store.NoteEdit();
   if (isLinked) aggregation.NoteLink(*father_);
   if (amongUsers_.previous && amongUsers_.previous->physicalId_ > physicalId_) {

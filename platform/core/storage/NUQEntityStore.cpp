@@ -154,9 +154,10 @@ NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& 
   auto* entity = new NUQEntity(type, physicalId);
   entities_[physicalId - firstId_] = NUQOmxSR<NUQEntity>::Adopt(entity);
   NoteEdit();
+  // Noted first, since joining may run out of memory half way.
+  if (target && father && type.CoreType() == NUQPLMCoreType::Instance) aggregation_.NoteLink(*father);
   if (target) entity->JoinTarget(*target);
   if (father) entity->JoinFather(*father);
-  if (target && father && type.CoreType() == NUQPLMCoreType::Instance) aggregation_.NoteLink(*father);
   return entity;
 }
 

@@ -74,10 +74,15 @@ NUQSemanticRelation& NUQRelationCollection::Append(NUQComplexId path) {
   relation->collection = this;
   relation->path = std::move(path);
   relation->slot = slots_.size();
-  slots_.reserve(slots_.size() + 1);
-  Index(*relation);
+  slots_.emplace_back();
+  try {
+    Index(*relation);
+  } catch (...) {
+    slots_.pop_back();
+    throw;
+  }
   relation->serial = nextSerial++;
-  return *slots_.emplace_back(std::move(relation));
+  return *(slots_.back() = std::move(relation));
 }
 
 void NUQRelationCollection::Reroute(NUQSemanticRelation& relation, NUQComplexId path) {
