@@ -6,6 +6,13 @@
 #include "NUQGuid.h"
 #include "NUQResult.h"
 
+// Each library says which it is: its dictionary-fill functions go to the section NUQ_MODULE_TABLE, and what it
+// registers is filed under NUQ_MODULE_FRAMEWORK. A program that says nothing is an application.
+#ifndef NUQ_MODULE_TABLE
+#define NUQ_MODULE_TABLE qzlom_application
+#define NUQ_MODULE_FRAMEWORK "Application"
+#endif
+
 class NUQMetaClass;
 class NUQSysWeakRef;
 template <class T, bool kCastsImplicitly>
@@ -102,8 +109,24 @@ class NUQBaseUnknown {
 using IUnknown = NUQBaseUnknown;
 
 namespace qzl::internal {
+
 /// The meta object of an interface; every call with one name gives the same.
 NUQMetaClass* DeclareInterface(const IID& iid, NUQMetaClass* base, const char* name, const char* framework);
+
+/// This header as the compiler names it, which places the platform's headers: beside it where they are installed, in
+/// the folders beside its own in the source tree.
+constexpr std::string_view kModelerHeader = __FILE__;
+
+/// The framework of an interface that a header declares: the platform's when the header is one of the platform's, else
+/// that of the library that compiles the declaration, which is the library that declares it or one that uses it.
+consteval const char* DeclaringFramework(std::string_view header, const char* compiling) {
+  std::string_view platform = kModelerHeader.substr(0, kModelerHeader.rfind('/') + 1);
+  if (constexpr std::string_view folder = "modeler/"; platform.ends_with(folder)) {
+    platform.remove_suffix(folder.size());
+  }
+  return header.starts_with(platform) ? "VarnholtPlatform" : compiling;
+}
+
 }  // namespace qzl::internal
 
 #define NUQ_INTERFACE_MEMBERS(Interface, Base)                    \
@@ -113,17 +136,18 @@ NUQMetaClass* DeclareInterface(const IID& iid, NUQMetaClass* base, const char* n
   static constexpr const char* ClassName() { return #Interface; } \
   NUQMetaClass* GetMetaObject() const override { return MetaObject(); }
 
-/// Opens the body of an interface that derives from the interface `Base`. Its identifier is made from its name.
-#define NUQ_DECLARE_DERIVED_INTERFACE(Interface, Base)                                                 \
-  NUQ_INTERFACE_MEMBERS(Interface, Base)                                                               \
-  static constexpr const IID& ClassId() { return kClassId; }                                           \
-  static NUQMetaClass* MetaObject() {                                                                  \
-    static NUQMetaClass* const meta =                                                                  \
-        qzl::internal::DeclareInterface(kClassId, Base::MetaObject(), #Interface, "VarnholtPlatform"); \
-    return meta;                                                                                       \
-  }                                                                                                    \
-                                                                                                       \
- private:                                                                                              \
+/// Opens the body of an interface that derives from the interface `Base`. Its identifier is made from its name; it is
+/// filed under the framework of the library whose header declares it.
+#define NUQ_DECLARE_DERIVED_INTERFACE(Interface, Base)                                                                \
+  NUQ_INTERFACE_MEMBERS(Interface, Base)                                                                              \
+  static constexpr const IID& ClassId() { return kClassId; }                                                          \
+  static NUQMetaClass* MetaObject() {                                                                                 \
+    static NUQMetaClass* const meta = qzl::internal::DeclareInterface(                                                \
+        kClassId, Base::MetaObject(), #Interface, qzl::internal::DeclaringFramework(__FILE__, NUQ_MODULE_FRAMEWORK)); \
+    return meta;                                                                                                      \
+  }                                                                                                                   \
+                                                                                                                      \
+ private:                                                                                                             \
   static constexpr IID kClassId = IID::FromName(#Interface)
 
 /// Opens the body of an interface that derives from `NUQBaseUnknown`.

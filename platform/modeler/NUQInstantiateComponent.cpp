@@ -6,7 +6,7 @@ namespace {
 
 NUQComponentFactory FindFactory(std::string_view name) {
   const qzl::internal::om_guard guard;
-  const auto& factories = NUQMetaRegistry::Get().factories;
+  const auto& factories = NUQMetaRegistry::Get().Factories(guard);
   const auto found = factories.find(name);
   return found == factories.end() ? nullptr : found->second;
 }

@@ -34,8 +34,8 @@ const NUQMetaClass::Table* NUQMetaClass::Resolve() const {
 
 namespace qzl::internal {
 
-om_guard::om_guard() { NUQMetaRegistry::Get().lock.lock(); }
-om_guard::~om_guard() { NUQMetaRegistry::Get().lock.unlock(); }
+om_guard::om_guard() { NUQMetaRegistry::Get().lock_.lock(); }
+om_guard::~om_guard() { NUQMetaRegistry::Get().lock_.unlock(); }
 
 NUQMetaClass* fct_FindMetaObject(std::string_view name) {
   const om_guard guard;

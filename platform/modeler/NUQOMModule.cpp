@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "NUQDiagnostics.h"
 #include "NUQRegistration.h"
 
 namespace {
@@ -11,7 +12,12 @@ constinit const NUQOMModule* lastLoaded = nullptr;
 }  // namespace
 
 NUQOMModule::NUQOMModule(std::string_view framework, const NUQOMModuleInfo& info) : framework_(framework), info_(info) {
-  for (const NUQFillFunction fill : FillFunctions()) fill();
+  for (const NUQFillFunction fill : FillFunctions()) {
+    if (const NUQFillDictionary::Verdict verdict = fill(); !verdict) {
+      NUQOmx::LogError(NUQSeverity::DamagedData, "OMRegistrationConflict",
+                       NUQString(framework) + ": " + NUQFillDictionary::Describe(verdict), verdict.where);
+    }
+  }
   const qzl::internal::om_guard guard;
   previous_ = std::exchange(lastLoaded, this);
 }

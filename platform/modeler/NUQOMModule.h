@@ -3,10 +3,12 @@
 #include <span>
 #include <string_view>
 
-class NUQOMModule;
+namespace NUQFillDictionary {
+struct Verdict;
+}
 
-/// Registers one binding, interface or creation function, and answers the record of its library.
-using NUQFillFunction = NUQOMModule* (*)();
+/// Registers one binding, interface or creation function, and answers the dictionary's verdict on it.
+using NUQFillFunction = NUQFillDictionary::Verdict (*)();
 
 /// Where a library's table of dictionary-fill functions lies.
 struct NUQOMModuleInfo {
@@ -15,7 +17,9 @@ struct NUQOMModuleInfo {
 };
 
 /// The record by which a library makes itself known when it is loaded; the object modeler runs its table at once.
-/// A library must stay loaded until the process ends.
+/// Each registration that the dictionary refuses, because another holds its place, is reported to the diagnostics sink
+/// as "OMRegistrationConflict", at the place where it is stated; the first registration keeps its place. A library
+/// must stay loaded until the process ends.
 class NUQOMModule {
  public:
   NUQOMModule(std::string_view framework, const NUQOMModuleInfo& info);

@@ -16,11 +16,6 @@
 #include "NUQMetaClass.h"
 #include "NUQOMModule.h"
 
-#ifndef NUQ_MODULE_TABLE
-#define NUQ_MODULE_TABLE qzlom_application
-#define NUQ_MODULE_FRAMEWORK "Application"
-#endif
-
 /// The object of a class on a component, with one reference: the component itself for a plain class, else its
 /// extension, which is made when it does not exist. A plain class's object is never made this way.
 IUnknown* ToCreateBOA(NUQBaseUnknown* component, const NUQMetaClass* implementation, NUQCreationFunction create);
@@ -85,12 +80,11 @@ constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
   NUQOMModule NUQ_MODULE_RECORD(NUQ_MODULE_FRAMEWORK,                                                                \
                                 {NUQ_PASTE(__start_, NUQ_MODULE_TABLE), NUQ_PASTE(__stop_, NUQ_MODULE_TABLE)})
 
+/// A dictionary-fill function: the expression is a registration, whose verdict it answers with the place where the
+/// registration is stated.
 #define NUQ_FILL_FUNCTION(...)                                                                                      \
   [[gnu::used, gnu::retain, gnu::section(NUQ_QUOTE(NUQ_MODULE_TABLE))]] static constinit NUQFillFunction NUQ_PASTE( \
-      nuqFill, __COUNTER__) = [] {                                                                                  \
-    __VA_ARGS__;                                                                                                    \
-    return &NUQ_MODULE_RECORD;                                                                                      \
-  }
+      nuqFill, __COUNTER__) = [] { return NUQFillDictionary::Verdict(__VA_ARGS__).At(NUQSourceLocation::current()); }
 
 /// Defines a class as an extension of one or more late types.
 #define NUQ_DEFINE_EXTENSION(Class, kind, ...)                                                                 \
@@ -133,8 +127,9 @@ constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
     return meta;                                                                                                      \
   }                                                                                                                   \
   NUQ_BIND(Interface, Class, CreateTIE##Interface##Class, qzl::internal::CreateTIE<TIE##Interface##Class, Class>)     \
-  NUQ_FILL_FUNCTION(TIE##Interface##Class::MetaObject(); NUQFillDictionary::Register(                                 \
-                        Class::MetaObject(), Interface::MetaObject(), CreateTIE##Interface##Class))
+  NUQ_FILL_FUNCTION(                                                                                                  \
+      (static_cast<void>(TIE##Interface##Class::MetaObject()),                                                        \
+       NUQFillDictionary::Register(Class::MetaObject(), Interface::MetaObject(), CreateTIE##Interface##Class)))
 
 /// Gives an interface declared with `NUQ_DECLARE_MODULE_INTERFACE` its identifier, `IID_` + name, and registers it.
 #define NUQ_DEFINE_INTERFACE(Interface, identifier)                                                                 \

@@ -48,7 +48,7 @@ TEST_P(FillOrder, DoesNotChangeTheDictionary) {
   qzl::internal::fct_FindMetaObject("Chapel")->SetBase(qzl::internal::fct_FindMetaObject("Church"));
   std::vector<NUQFillFunction> table(__start_qzlom_bells, __stop_qzlom_bells);
   if (GetParam()) std::reverse(table.begin(), table.end());
-  for (const NUQFillFunction fill : table) EXPECT_EQ(fill(), &qzlom_bells_record);
+  for (const NUQFillFunction fill : table) EXPECT_EQ(NUQFillDictionary::Describe(fill()), "");
 
   const NUQFillDictionary::Contents contents = NUQFillDictionary::ListContents("Bells");
   EXPECT_THAT(contents.classes, testing::UnorderedElementsAre(TowerBell::MetaObject(), ChapelBell::MetaObject()));

@@ -157,6 +157,12 @@ TEST(ObjectModel, ANullHandleCastsToNullAndThrowsWhenUsed) {
   EXPECT_EQ(reports, 1);
 }
 
+TEST(ObjectModel, AnInterfaceIsFiledUnderTheLibraryWhoseHeaderDeclaresIt) {
+  EXPECT_EQ(ICounter::MetaObject()->GetFramework(), "Application");
+  EXPECT_EQ(IDial::MetaObject()->GetFramework(), "Application");
+  EXPECT_EQ(NUQIPLMProducts::MetaObject()->GetFramework(), "VarnholtPlatform");
+}
+
 TEST(ObjectModel, FirstUseFromSeveralThreadsGivesOneMetaObject) {
   std::array<const NUQMetaClass*, 8> seen{};
   std::atomic<int> answered = 0;

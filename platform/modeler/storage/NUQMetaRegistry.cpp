@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "NUQImmortal.h"
 
@@ -9,8 +10,10 @@ NUQMetaRegistry& NUQMetaRegistry::Get() { return NUQImmortal<NUQMetaRegistry>();
 
 NUQMetaClass& NUQMetaRegistry::Mention(std::string_view name) {
   auto found = metaObjects_.find(name);
-  if (found == metaObjects_.end()) found = metaObjects_.emplace(name, new NUQMetaClass(name)).first;
-  return *found->second;
+  if (found != metaObjects_.end()) return *found->second;
+  // Owned before the map can throw, so that a failed insertion frees it.
+  std::unique_ptr<NUQMetaClass> meta(new NUQMetaClass(name));
+  return *metaObjects_.emplace(name, std::move(meta)).first->second;
 }
 
 const NUQMetaClass* NUQMetaRegistry::Find(std::string_view name) const {
@@ -51,13 +54,14 @@ NUQMetaClass& NUQMetaRegistry::DescribeTie(NUQMetaClass& interface, const NUQMet
   return meta;
 }
 
-bool NUQMetaRegistry::Bind(NUQMetaClass& lateType, const NUQMetaClass::Binding& binding) {
+const NUQMetaClass* NUQMetaRegistry::Bind(NUQMetaClass& lateType, const NUQMetaClass::Binding& binding) {
   for (const NUQMetaClass::Binding& known : lateType.bindings_) {
-    if (known.iid == binding.iid) return known.implementation == binding.implementation;
+    if (known.iid != binding.iid) continue;
+    return known.implementation == binding.implementation ? nullptr : known.implementation;
   }
   lateType.bindings_.push_back(binding);
   ForgetTables();
-  return true;
+  return nullptr;
 }
 
 const NUQMetaClass::Table* NUQMetaRegistry::Resolve(const NUQMetaClass& lateType) {

@@ -7,9 +7,12 @@
 #include "NUQMetaClass.h"
 #include "NUQNameMap.h"
 
-/// The process's meta objects, bindings and creation functions. Every use is under an `om_guard`.
+/// The process's meta objects, bindings and creation functions. Every use is under an `om_guard`; what the dictionary
+/// lists is handed only to a caller that shows its guard.
 class NUQMetaRegistry {
  public:
+  using Guard = qzl::internal::om_guard;
+
   static NUQMetaRegistry& Get();
 
   NUQMetaClass& Mention(std::string_view name);
@@ -22,18 +25,27 @@ class NUQMetaRegistry {
   NUQMetaClass& DescribeTie(NUQMetaClass& interface, const NUQMetaClass& implementation, TieKind kind);
   static void SetFramework(NUQMetaClass& meta, std::string_view framework) { meta.framework_ = framework; }
 
-  /// False when the late type already binds the interface to another class.
-  bool Bind(NUQMetaClass& lateType, const NUQMetaClass::Binding& binding);
+  /// Binds the interface on the late type. Answers the other class that binds it there already, which keeps it, or
+  /// null.
+  const NUQMetaClass* Bind(NUQMetaClass& lateType, const NUQMetaClass::Binding& binding);
   const NUQMetaClass::Table* Resolve(const NUQMetaClass& lateType);
   /// Has every late type resolve its table again when it is next asked.
   void ForgetTables();
 
-  std::recursive_mutex lock;
-  std::vector<NUQMetaClass::Binding> bindings;
-  std::vector<const NUQMetaClass*> registeredInterfaces;
-  NUQNameMap<NUQComponentFactory> factories;
+  /// Every binding registered, once each, in the order of registration.
+  std::vector<NUQMetaClass::Binding>& Bindings(const Guard&) { return bindings_; }
+  /// The interfaces registered by identifier, in the order of registration.
+  std::vector<const NUQMetaClass*>& RegisteredInterfaces(const Guard&) { return registeredInterfaces_; }
+  /// The creation functions by name.
+  NUQNameMap<NUQComponentFactory>& Factories(const Guard&) { return factories_; }
 
  private:
+  friend class qzl::internal::om_guard;
+
+  std::recursive_mutex lock_;
+  std::vector<NUQMetaClass::Binding> bindings_;
+  std::vector<const NUQMetaClass*> registeredInterfaces_;
+  NUQNameMap<NUQComponentFactory> factories_;
   NUQNameMap<std::unique_ptr<NUQMetaClass>> metaObjects_;
   std::vector<const NUQMetaClass*> resolved_;
   /// Superseded tables stay: another thread may be reading one.
