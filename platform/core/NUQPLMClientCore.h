@@ -27,8 +27,12 @@ class NUQPLMClientCore {
   /// relation is pointed at another target, an entity is deleted or unloaded. Attribute values do not count. What was
   /// read of the structure, entity pointers included, holds while it stays the same. Constant time.
   static std::uint64_t StructureRevision();
+  /// Grows with the structure revision, and whenever an entity's own data changes: an attribute, an extension, a
+  /// logical identifier. What was read of the entities holds while it stays the same. Constant time.
+  static std::uint64_t ContentRevision();
   /// For the storage, at each such change.
   static void NoteStructureChange();
+  static void NoteContentChange();
 
  protected:
   ~NUQPLMClientCore() = default;

@@ -104,6 +104,18 @@ TEST_F(XCADMapping, VisitsASharedSubAssemblyOnce) {
   EXPECT_FALSE(Resolve("absent"));
 }
 
+TEST_F(XCADMapping, AnswersFromTheAssemblyAsItIsNow) {
+  SetTable(Entry("reference", "gear", gear) + Entry("instance", "shaft", shaftInGearbox));
+  EXPECT_EQ(Resolve("gear"), gear);
+  EXPECT_EQ(Resolve("shaft"), shaftInGearbox);
+
+  ASSERT_EQ(TryRemove(shaft, gearOnShaft), S_OK);
+  EXPECT_FALSE(Resolve("gear"));
+  EXPECT_EQ(Resolve("shaft"), shaftInGearbox);
+  ASSERT_EQ(TryRemove(gearbox, shaftInGearbox), S_OK);
+  EXPECT_FALSE(Resolve("shaft"));
+}
+
 TEST_F(XCADMapping, AMissingOrMalformedTableFails) {
   XCADMappingTable table;
   EXPECT_EQ(gearbox->GetMappingTable(table), E_FAIL);

@@ -1,3 +1,7 @@
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "NUQIPC2Component.h"
 #include "NUQIPC2Extensions.h"
 #include "NUQIPLMClientCoreRepInstance.h"
@@ -6,6 +10,7 @@
 #include "NUQLateTypeNames.h"
 #include "NUQPC2GetExtensionAttributeValue.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMClientCore.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMID.h"
 #include "NUQPLMTypeNames.h"
@@ -45,34 +50,39 @@ HRESULT GetComponentLogicalId(const NUQIPLMComponent_var& component, NUQUnicodeS
   return S_OK;
 }
 
-/// Whether the entity is the one that the mapping designates.
-bool MatchXCADObject(const Object& entity, const XCADMappingObject& mapping) {
-  NUQUnicodeString logicalId;
-  return SUCCEEDED(GetComponentLogicalId(entity, logicalId)) && logicalId == mapping.GetQurimID();
-}
-
 bool ListInstancesOfBothSorts(const Object& reference, Entities& instances) {
   return NUQPrdNavigationServices::ListChildrenOfType(reference, instances,
                                                       {NUQPLMCoreType::Instance, NUQPLMCoreType::RepInstance});
 }
 
-Object FindInstanceUnder(const Object& assembly, const XCADMappingInstance& mapping) {
-  Entities instances;
-  if (!ListInstancesOfBothSorts(assembly, instances)) return nullptr;
-  for (const NUQEntitySR& instance : instances) {
-    if (MatchXCADObject(instance, mapping)) return instance;
+/// The objects that an assembly's table can designate, each under its logical identifier: the first of that
+/// identifier in the order of the search.
+using ByLogicalId = std::unordered_map<std::string, NUQBaseUnknown*>;
+
+void Note(const Object& object, ByLogicalId& objects) {
+  if (NUQUnicodeString logicalId; SUCCEEDED(GetComponentLogicalId(object, logicalId))) {
+    objects.try_emplace(logicalId.Utf8(), object->GetImpl());
   }
-  return nullptr;
+}
+
+/// The assembly's own instances of both sorts.
+ByLogicalId IndexInstancesUnder(const Object& assembly) {
+  ByLogicalId objects;
+  Entities instances;
+  if (!ListInstancesOfBothSorts(assembly, instances)) return objects;
+  for (const NUQEntitySR& instance : instances) Note(instance, objects);
+  return objects;
 }
 
 bool IsXCADPart(const NUQIPrdXCADReference_var& reference) {
   return reference && reference->IsXCADReferenceWithoutAssemblyRep();
 }
 
-Object FindReferenceFrom(const Object& assembly, const XCADMappingReference& mapping) {
-  if (MatchXCADObject(assembly, mapping)) return assembly;
-
-  Object found;
+/// The assembly, then what the instances of each reference of the walk point at, in order, as far as the first
+/// reference that cannot be listed. An external-CAD part is not looked into.
+ByLogicalId IndexReferencesFrom(const Object& assembly) {
+  ByLogicalId objects;
+  Note(assembly, objects);
   NUQWalk<Object>().Run(assembly, [&](const Object& reference, std::vector<Object>& next) {
     if (IsXCADPart(reference)) return NUQWalkStep::Skip;
     Entities instances;
@@ -82,15 +92,64 @@ Object FindReferenceFrom(const Object& assembly, const XCADMappingReference& map
       bool isProduct = false;
       Object target = NUQPrdNavigationServices::GetRefOrRepRef(instance, isProduct);
       if (!target) continue;
-      if (MatchXCADObject(target, mapping)) {
-        found = std::move(target);
-        return NUQWalkStep::Stop;
-      }
+      Note(target, objects);
       if (isProduct) next.push_back(std::move(target));
     }
     return NUQWalkStep::Descend;
   });
-  return found;
+  return objects;
+}
+
+/// What an XCAD id leads to in one assembly: E_FAIL for an id that stands for both an instance and a reference, or
+/// whose object is not there.
+struct Resolution {
+  NUQBaseUnknown* object = nullptr;
+  XCADMappingObject mapping;
+};
+using ByXCADId = std::unordered_map<std::string, Resolution>;
+
+ByXCADId ResolveAll(const XCADMappingTable& table, const Object& assembly) {
+  std::optional<ByLogicalId> instances;
+  std::optional<ByLogicalId> references;
+  ByXCADId resolutions;
+  std::unordered_set<std::string> ambiguous;
+  table.ForEachEntry([&]<class Mapping>(std::string_view id, const Mapping& mapping) {
+    constexpr bool isInstance = std::is_same_v<Mapping, XCADMappingInstance>;
+    std::optional<ByLogicalId>& objects = isInstance ? instances : references;
+    if (!objects) objects = isInstance ? IndexInstancesUnder(assembly) : IndexReferencesFrom(assembly);
+
+    const auto found = objects->find(mapping.GetQurimID().Utf8());
+    const Resolution resolution{found == objects->end() ? nullptr : found->second, mapping};
+    if (!resolutions.try_emplace(std::string(id), resolution).second) ambiguous.emplace(id);
+  });
+  for (const std::string& id : ambiguous) resolutions[id] = {};
+  return resolutions;
+}
+
+/// A caller resolves the ids of an assembly one by one, and each look-up would read the whole table and search the
+/// whole structure. So all ids are resolved at the first, and kept for as long as nothing in the session changes;
+/// no entity that they name can have gone meanwhile.
+struct AssemblyLookup {
+  HRESULT tableResult = E_FAIL;
+  ByXCADId resolutions;
+};
+
+const AssemblyLookup& LookupIn(const NUQIPrdXCADReference& assembly) {
+  struct Known {
+    std::uint64_t revision = 0;
+    std::unordered_map<const NUQBaseUnknown*, AssemblyLookup> byAssembly;
+  };
+  thread_local Known known;
+  if (const std::uint64_t revision = NUQPLMClientCore::ContentRevision(); known.revision != revision) {
+    known = {revision, {}};
+  }
+  const auto [entry, isNew] = known.byAssembly.try_emplace(assembly.GetImpl());
+  if (isNew) {
+    XCADMappingTable table;
+    entry->second.tableResult = assembly.GetMappingTable(table);
+    if (SUCCEEDED(entry->second.tableResult)) entry->second.resolutions = ResolveAll(table, &assembly);
+  }
+  return entry->second;
 }
 
 }  // namespace
@@ -127,17 +186,14 @@ class NUQEPrdXCADReference final : public NUQIPrdXCADReference {
   HRESULT GetObjectFromXCADId(const NUQUnicodeString& id, NUQIPrdObject_var& object,
                               XCADMappingObject& mapping) const override {
     if (object) return E_INVALIDARG;
-    XCADMappingTable table;
-    NUQ_RETURN_IF_FAILED(GetMappingTable(table));
+    const AssemblyLookup& lookup = LookupIn(*this);
+    NUQ_RETURN_IF_FAILED(lookup.tableResult);
 
-    XCADMappingInstance instance;
-    XCADMappingReference reference;
-    const bool isInstanceId = SUCCEEDED(table.GetInstanceFromXCADId(id, instance));
-    if (isInstanceId == SUCCEEDED(table.GetReferenceFromXCADId(id, reference))) return E_FAIL;
-
-    object = isInstanceId ? FindInstanceUnder(this, instance) : FindReferenceFrom(this, reference);
+    const auto found = lookup.resolutions.find(id.Utf8());
+    if (found == lookup.resolutions.end() || !found->second.object) return E_FAIL;
+    object = Object(found->second.object);
     if (!object) return E_FAIL;
-    mapping = isInstanceId ? XCADMappingObject(instance) : XCADMappingObject(reference);
+    mapping = found->second.mapping;
     return S_OK;
   }
 

@@ -91,7 +91,10 @@ NUQPLMID_Simple NUQEntity::FirstPLMID(std::uint64_t physicalId) {
   return {"L" + std::to_string(physicalId), physicalId};
 }
 
-void NUQEntity::SetLogicalId(std::string_view logicalId) { GetDependents().logicalId = logicalId; }
+void NUQEntity::SetLogicalId(std::string_view logicalId) {
+  NUQPLMClientCore::NoteContentChange();
+  GetDependents().logicalId = logicalId;
+}
 
 void NUQEntity::SetTodoStatus(NUQPLMLogStatus status) {
   todoStatus_ = status;
@@ -159,6 +162,7 @@ HRESULT NUQEntity::RemoveElement(const NUQPLMAttribute& attribute, int position)
 }
 
 void NUQEntity::Touch() {
+  NUQPLMClientCore::NoteContentChange();
   isModified_ = true;
   if (const NUQPLMAttribute* modified = type_.ModifiedAttribute()) values_[type_.SlotOf(*modified)] = NUQTime::Now();
   if (father_ && CoreType() == NUQPLMCoreType::Extension) father_->Touch();

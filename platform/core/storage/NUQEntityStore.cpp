@@ -11,8 +11,9 @@ namespace {
 
 /// It runs on across sessions, so that an identifier kept from one designates nothing in the next.
 constinit std::uint64_t nextPhysicalId = 1;
-/// Runs on across sessions too, so that nothing read in one holds in the next.
+/// They run on across sessions too, so that nothing read in one holds in the next.
 constinit std::uint64_t structureRevision = 0;
+constinit std::uint64_t contentRevision = 0;
 
 bool SuitsAsFather(NUQPLMCoreType child, const NUQEntity* father) {
   using enum NUQPLMCoreType;
@@ -115,7 +116,14 @@ NUQPLMClientCore* NUQPLMClientCore::GetCurrent() {
 
 std::uint64_t NUQPLMClientCore::StructureRevision() { return structureRevision; }
 
-void NUQPLMClientCore::NoteStructureChange() { ++structureRevision; }
+std::uint64_t NUQPLMClientCore::ContentRevision() { return contentRevision; }
+
+void NUQPLMClientCore::NoteStructureChange() {
+  ++structureRevision;
+  ++contentRevision;
+}
+
+void NUQPLMClientCore::NoteContentChange() { ++contentRevision; }
 
 NUQEntityStore::NUQEntityStore() : firstId_(nextPhysicalId) {}
 

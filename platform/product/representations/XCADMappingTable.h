@@ -42,6 +42,15 @@ class XCADMappingTable {
     return entries_ ? Find(entries_->references, id, reference) : E_FAIL;
   }
 
+  /// Calls `visit(id, instance)` for each entry of an instance, and `visit(id, reference)` for each of a reference, in
+  /// no particular order.
+  template <class Visitor>
+  void ForEachEntry(Visitor&& visit) const {
+    if (!entries_) return;
+    for (const auto& [id, instance] : entries_->instances) visit(std::string_view(id), instance);
+    for (const auto& [id, reference] : entries_->references) visit(std::string_view(id), reference);
+  }
+
  private:
   friend class XCADMappingParser;
 
