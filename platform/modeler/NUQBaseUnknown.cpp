@@ -1,43 +1,8 @@
 #include "NUQBaseUnknown.h"
 
+#include "NUQAttachments.h"
+#include "NUQHandle.h"
 #include "NUQMetaRegistry.h"
-#include "NUQRegistration.h"
-
-/// The chain of extensions and forwarding objects on a component.
-class NUQAttachments {
- public:
-  static NUQBaseUnknown* Acquire(const NUQBaseUnknown& component, const NUQMetaClass* meta) {
-    NUQBaseUnknown* attachment = component.attached_;
-    while (attachment && attachment->meta_ != meta) attachment = attachment->attached_;
-    if (attachment) attachment->AddRef();
-    return attachment;
-  }
-
-  static void Attach(NUQBaseUnknown& component, NUQBaseUnknown& attachment, const NUQMetaClass* meta) {
-    attachment.impl_ = &component;
-    attachment.meta_ = meta;
-    attachment.isKept_ = meta->GetKind() == ClassKind::Stateful;
-    attachment.attached_ = std::exchange(component.attached_, &attachment);
-    ++component.references_;
-  }
-
-  static void Destroy(NUQBaseUnknown& attachment) {
-    NUQBaseUnknown** link = &attachment.impl_->attached_;
-    while (*link != &attachment) link = &(*link)->attached_;
-    *link = attachment.attached_;
-    attachment.references_ = kBeingDestroyed;
-    delete &attachment;
-  }
-
-  static const NUQMetaClass& LateType(NUQBaseUnknown& component) {
-    if (!component.meta_) [[unlikely]]
-      component.meta_ = component.GetMetaObject();
-    return *component.meta_;
-  }
-
-  /// A count that handles taken inside a destructor cannot bring to zero.
-  static constexpr std::uint32_t kBeingDestroyed = 1U << 30;
-};
 
 NUQMetaClass* NUQBaseUnknown::MetaObject() {
   static NUQMetaClass* const meta =
@@ -88,27 +53,4 @@ void NUQBaseUnknown::MarkDestroyed() {
     // Each extension is told; none can keep the object from going.
     std::ignore = attachment->ChangeComponentState(NUQComponentState::Destroyed);
   }
-}
-
-IUnknown* ToCreateBOA(NUQBaseUnknown* component, const NUQMetaClass* implementation, NUQCreationFunction create) {
-  if (!component) return nullptr;
-  component = component->GetImpl();
-  if (implementation->GetKind() == ClassKind::Plain) {
-    const NUQMetaClass* type = &NUQAttachments::LateType(*component);
-    while (type && type != implementation) type = type->GetBase();
-    return type ? NUQBaseUnknown_var(component).Detach() : nullptr;
-  }
-
-  if (NUQBaseUnknown* existing = NUQAttachments::Acquire(*component, implementation)) return existing;
-  NUQBaseUnknown* extension = create();
-  if (extension) NUQAttachments::Attach(*component, *extension, implementation);
-  return extension;
-}
-
-IUnknown* Tie_Link(NUQBaseUnknown* component, const NUQMetaClass* forwardingClass) {
-  return component ? NUQAttachments::Acquire(*component->GetImpl(), forwardingClass) : nullptr;
-}
-
-void Tie_Construct(NUQBaseUnknown* tie, const NUQMetaClass* forwardingClass, NUQBaseUnknown* component) {
-  NUQAttachments::Attach(*component->GetImpl(), *tie, forwardingClass);
 }

@@ -11,20 +11,11 @@
 
 #include <type_traits>
 
+#include "NUQAttachments.h"
 #include "NUQFillDictionary.h"
 #include "NUQHandle.h"
 #include "NUQMetaClass.h"
 #include "NUQOMModule.h"
-
-/// The object of a class on a component, with one reference: the component itself for a plain class, else its
-/// extension, which is made when it does not exist. A plain class's object is never made this way.
-IUnknown* ToCreateBOA(NUQBaseUnknown* component, const NUQMetaClass* implementation, NUQCreationFunction create);
-
-/// The component's existing forwarding object of a forwarding class, with one reference, or null.
-IUnknown* Tie_Link(NUQBaseUnknown* component, const NUQMetaClass* forwardingClass);
-
-/// Attaches a new forwarding object to its component.
-void Tie_Construct(NUQBaseUnknown* tie, const NUQMetaClass* forwardingClass, NUQBaseUnknown* component);
 
 namespace qzl::internal {
 
