@@ -5,7 +5,13 @@
 #include <vector>
 
 /// What a walk does after a node.
-enum class NUQWalkStep { Descend, Skip, Stop };
+enum class NUQWalkStep {
+  Descend,
+  Skip,
+  Stop,
+  /// Descends, but ends the run; `Resume` goes on from there.
+  Pause,
+};
 
 /// The one walk of a graph: depth first, a node before what it leads to, without recursion, each node once. Several
 /// runs of one walk share the set of visited nodes.
@@ -13,20 +19,32 @@ template <class Node>
 class NUQWalk {
  public:
   /// Calls `visit(node, next)` for `start` and all that it leads to. The visitor appends the node's successors, in
-  /// order, to the vector `next`, and answers a `NUQWalkStep`. True when a visit stopped the walk.
+  /// order, to the vector `next`, and answers a `NUQWalkStep`. True when a visit stopped or paused the walk.
   template <class Visitor>
   bool Run(Node start, Visitor&& visit) {
-    std::vector<Node> pending{std::move(start)};
+    pending_.assign(1, std::move(start));
+    return Resume(visit);
+  }
+
+  /// Goes on after a pause with what is left; false at once when nothing is.
+  template <class Visitor>
+  bool Resume(Visitor&& visit) {
     std::vector<Node> next;
-    while (!pending.empty()) {
-      const auto [node, isNew] = visited_.insert(std::move(pending.back()));
-      pending.pop_back();
+    while (!pending_.empty()) {
+      const auto [node, isNew] = visited_.insert(std::move(pending_.back()));
+      pending_.pop_back();
       if (!isNew) continue;
 
       next.clear();
       const NUQWalkStep step = visit(*node, next);
-      if (step == NUQWalkStep::Stop) return true;
-      if (step == NUQWalkStep::Descend) std::move(next.rbegin(), next.rend(), std::back_inserter(pending));
+      if (step == NUQWalkStep::Stop) {
+        pending_.clear();
+        return true;
+      }
+      if (step == NUQWalkStep::Descend || step == NUQWalkStep::Pause) {
+        std::move(next.rbegin(), next.rend(), std::back_inserter(pending_));
+      }
+      if (step == NUQWalkStep::Pause) return true;
     }
     return false;
   }
@@ -35,4 +53,5 @@ class NUQWalk {
 
  private:
   std::unordered_set<Node> visited_;
+  std::vector<Node> pending_;
 };

@@ -77,4 +77,33 @@ TEST_F(Toolkit, AWalkVisitsSharedNodesOnceInDepthFirstOrder) {
   EXPECT_THAT(order, ElementsAre(0, 1, 3, 2, 4, 5));
 }
 
+TEST_F(Toolkit, APausedWalkGoesOnWhereItPaused) {
+  const std::vector<std::vector<int>> graph{{1, 2, 5}, {3, 2}, {4, 0}, {}, {}, {}};
+  std::vector<int> order;
+  NUQWalk<int> walk;
+  const auto visit = [&](int node, std::vector<int>& next) {
+    order.push_back(node);
+    next = graph[node];
+    return node == 1 || node == 4 ? NUQWalkStep::Pause : NUQWalkStep::Descend;
+  };
+  EXPECT_TRUE(walk.Run(0, visit));
+  EXPECT_THAT(order, ElementsAre(0, 1));
+  EXPECT_TRUE(walk.Resume(visit));
+  EXPECT_THAT(order, ElementsAre(0, 1, 3, 2, 4));
+  EXPECT_FALSE(walk.Resume(visit));
+  EXPECT_FALSE(walk.Resume(visit));
+  EXPECT_THAT(order, ElementsAre(0, 1, 3, 2, 4, 5));
+
+  // A stop leaves nothing to go on with.
+  order.clear();
+  NUQWalk<int> stopped;
+  EXPECT_TRUE(stopped.Run(0, [&](int node, std::vector<int>& next) {
+    order.push_back(node);
+    next = graph[node];
+    return node == 1 ? NUQWalkStep::Stop : NUQWalkStep::Descend;
+  }));
+  EXPECT_FALSE(stopped.Resume(visit));
+  EXPECT_THAT(order, ElementsAre(0, 1));
+}
+
 }  // namespace

@@ -17,30 +17,14 @@ bool AreTwoVersions(const NUQIPC2Component_var& one, const NUQIPC2Component_var&
          oneId.GetLogicalIdAsString() == otherId.GetLogicalIdAsString();
 }
 
-/// The instances below a reference, by logical family.
+/// The instances below a reference, by logical family. They are looked for as they are asked for: a reference's
+/// children are listed at most once, and the walk below the root goes no further than the answers need.
 class Counterparts {
  public:
-  explicit Counterparts(const Component& root) {
-    // The walk alternates between references and their instances.
-    std::unordered_set<Component> instances;
-    NUQWalk<Component>().Run(root, [&](const Component& component, std::vector<Component>& next) {
-      if (instances.contains(component)) firstOfFamily_.try_emplace(FamilyOf(component), component);
-      if (Component reference = component->GetTo()) next.push_back(std::move(reference));
-
-      NUQOmxList<NUQIPC2Component> children;
-      // A component that lists nothing has no versions below it.
-      std::ignore = component->HasAggregatedComponents(children);
-      for (const Component& child : children) {
-        childrenOf_[component].try_emplace(FamilyOf(child), child);
-        instances.insert(child);
-        next.push_back(child);
-      }
-      return NUQWalkStep::Descend;
-    });
-  }
+  explicit Counterparts(Component root) : root_(std::move(root)) {}
 
   /// E_FAIL when an element has no counterpart.
-  HRESULT Translate(const NUQComplexId& path, NUQComplexId& translated) const {
+  HRESULT Translate(const NUQComplexId& path, NUQComplexId& translated) {
     Component previous;
     for (const NUQPLMID_Simple& element : path) {
       previous = Find(element.GetLogicalIdAsString(), previous);
@@ -52,6 +36,11 @@ class Counterparts {
 
  private:
   using ByFamily = NUQNameMap<Component>;
+  struct Children {
+    NUQOmxList<NUQIPC2Component> inOrder;
+    /// The first of each family.
+    ByFamily byFamily;
+  };
 
   static NUQString FamilyOf(const Component& component) { return component->GetPLMID().GetLogicalIdAsString(); }
 
@@ -60,15 +49,56 @@ class Counterparts {
     return found == components.end() ? nullptr : found->second;
   }
 
-  Component Find(std::string_view family, const Component& previous) const {
-    // Two versions of one sub-assembly may lie below the root: only a child of `previous` continues its occurrence.
-    const auto children = previous ? childrenOf_.find(previous->GetTo()) : childrenOf_.end();
-    const Component child = children == childrenOf_.end() ? nullptr : Lookup(children->second, family);
-    return child ? child : Lookup(firstOfFamily_, family);
+  const Children& ChildrenOf(const Component& component) {
+    const auto [listed, isNew] = children_.try_emplace(component);
+    if (isNew) {
+      // A component that lists nothing has no versions below it.
+      std::ignore = component->HasAggregatedComponents(listed->second.inOrder);
+      for (const Component& child : listed->second.inOrder) listed->second.byFamily.try_emplace(FamilyOf(child), child);
+    }
+    return listed->second;
   }
 
+  Component Find(std::string_view family, const Component& previous) {
+    // Two versions of one sub-assembly may lie below the root: only a child of `previous` continues its occurrence.
+    const Component reference = previous ? Component(previous->GetTo()) : nullptr;
+    const Component child = reference ? Lookup(ChildrenOf(reference).byFamily, family) : nullptr;
+    return child ? child : FirstOfFamily(family);
+  }
+
+  /// The first instance of the family in the walk below the root.
+  Component FirstOfFamily(std::string_view family) {
+    if (const Component known = Lookup(firstOfFamily_, family)) return known;
+
+    // The walk alternates between references and their instances.
+    const auto visit = [&](const Component& component, std::vector<Component>& next) {
+      bool isAnswer = false;
+      if (instances_.contains(component)) {
+        const auto [first, isNew] = firstOfFamily_.try_emplace(FamilyOf(component), component);
+        isAnswer = isNew && first->first == family;
+      }
+      if (Component target = component->GetTo()) next.push_back(std::move(target));
+      for (const Component& child : ChildrenOf(component).inOrder) {
+        instances_.insert(child);
+        next.push_back(child);
+      }
+      return isAnswer ? NUQWalkStep::Pause : NUQWalkStep::Descend;
+    };
+    if (!hasStarted_) {
+      hasStarted_ = true;
+      walk_.Run(root_, visit);
+    } else {
+      walk_.Resume(visit);
+    }
+    return Lookup(firstOfFamily_, family);
+  }
+
+  const Component root_;
+  NUQWalk<Component> walk_;
+  bool hasStarted_ = false;
+  std::unordered_set<Component> instances_;
   ByFamily firstOfFamily_;
-  std::unordered_map<Component, ByFamily> childrenOf_;
+  std::unordered_map<Component, Children> children_;
 };
 
 }  // namespace
@@ -83,7 +113,7 @@ HRESULT NUQPrdSRServices::RerouteSRsDuringReplace(const NUQOmxSR<NUQIPLMNavInsta
   const std::vector<PLMLinkFacade> relations = PLMLinkFacade::GetLinksForSourceAndRole(instance.Get(), role);
   if (relations.empty()) return S_OK;
 
-  const Counterparts counterparts{Component(newReference)};
+  Counterparts counterparts{Component(newReference)};
   NUQOmbRerouteRequest request;
   for (auto relation = relations.rbegin(); relation != relations.rend(); ++relation) {
     NUQComplexId target;
