@@ -7,18 +7,26 @@
 namespace {
 
 void AppendMatches(const NUQEntity& father, NUQPLMCoreType type, std::string_view attribute, const NUQOmxAny& value,
-                   NUQListPtrNUQIPLMClientCoreSpecializedEntity& matches) {
+                   NUQListPtrNUQIPLMClientCoreSpecializedEntity& found) {
   const NUQEntity::Range children = father.Children(type);
   if (children.IsEmpty()) return;
 
   const NUQUnicodeString* name = value.As<NUQUnicodeString>();
-  if (name && !name->IsEmpty() && NUQNameIndex::Covers(attribute)) {
-    if (const NUQNameIndex* index = father.FindNameIndex(type, attribute)) index->AppendBearers(*name, matches);
+  const bool isIndexed = name && NUQNameIndex::Covers(attribute);
+  const NUQNameIndex* index = isIndexed ? father.FindNameIndex(type, attribute) : nullptr;
+  if (isIndexed && !name->IsEmpty()) {
+    if (index) index->AppendBearers(*name, found);
     return;
   }
-  for (NUQEntity* child : children) {
-    const NUQOmxAny* stored = child->FindValue(attribute);
-    if (stored && (*stored == value || (stored->IsNone() && name && name->IsEmpty()))) matches.Append(child);
+  // The index leaves out the children without a name, but tells how many there can be, so the search for them ends
+  // when they have all been met: at once among children that all have one.
+  const auto count = static_cast<std::size_t>(children.Size());
+  std::size_t left = isIndexed ? count - (index ? index->BearerCount() : 0) : count;
+  for (auto child = children.begin(); left > 0 && child != children.end(); ++child) {
+    const NUQOmxAny* stored = (*child)->FindValue(attribute);
+    const bool matches = stored && (*stored == value || (stored->IsNone() && name && name->IsEmpty()));
+    if (matches) found.Append(*child);
+    if (matches || !isIndexed) --left;
   }
 }
 

@@ -104,6 +104,27 @@ TEST_F(Lookup, AgreesWithAPlainSearchAfterAnySeriesOfRenamesAndRemovals) {
   }
 }
 
+TEST_F(Lookup, FindsTheFirstChildWithoutANameAmongAnyOthers) {
+  std::mt19937 random(2);
+  const auto anyName = [&] { return NUQOmxAny(NUQUnicodeString("Part." + std::to_string(random() % 50))); };
+  Objects children = bolts;
+  for (int step = 0; step < 600; ++step) {
+    children.Append(Entity(NUQTypeName::kInstance, "Part.1", frame, bolt));
+    const int position = 1 + static_cast<int>(random() % children.size());
+    const NUQOmxAny names[] = {NUQOmxAny(), "", anyName()};
+    if (const auto choice = random() % 4; choice < 3) {
+      Store(children[position], NUQAttr::kExternalId, names[choice]);
+    } else {
+      ASSERT_EQ(TryDelete(children[position]), S_OK);
+      children.RemovePosition(position);
+    }
+
+    const auto first =
+        std::find_if(children.begin(), children.end(), [](const Object& child) { return NameOf(child).empty(); });
+    ASSERT_EQ(Find(""), first == children.end() ? nullptr : *first) << "at step " << step;
+  }
+}
+
 TEST_F(Lookup, AVisitReachesEveryChildAndAnswersByTheOrderOfItsResults) {
   const std::pair<std::vector<HRESULT>, HRESULT> cases[] = {{{S_OK, S_OK, S_OK}, S_OK},
                                                             {{E_FAIL, E_UNEXPECTED, S_OK}, S_OK},

@@ -52,10 +52,12 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
       if (isNew) namesakes_.erase(namesakes);
       throw;
     }
+    ++bearerCount_;
     return;
   }
   slot = entry;
   ++nameCount_;
+  ++bearerCount_;
 }
 
 void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
@@ -65,9 +67,10 @@ void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
   if (const auto namesakes = namesakes_.find(name); namesakes != namesakes_.end()) {
     NUQEntity* leaving = holdsSlot ? *namesakes->second.begin() : &child;
     if (holdsSlot) slots_[position] = MakeSlot(leaving->Text(attribute_), leaving);
-    namesakes->second.erase(leaving);
+    bearerCount_ -= namesakes->second.erase(leaving);
     if (namesakes->second.empty()) namesakes_.erase(namesakes);
   } else if (holdsSlot) {
+    --bearerCount_;
     Vacate(position);
     NoteFreed(name);
   }

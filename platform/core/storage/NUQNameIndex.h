@@ -27,6 +27,8 @@ class NUQNameIndex {
 
   /// In no particular order.
   void AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientCoreSpecializedEntity& bearers) const;
+  /// The children that bear a name, namesakes each.
+  std::size_t BearerCount() const { return bearerCount_; }
   /// The smallest n from 1 on such that nobody bears `base` + "." + n.
   int LowestFreeNumber(std::string_view base) const;
 
@@ -61,6 +63,7 @@ class NUQNameIndex {
   /// is a power of two.
   std::vector<Slot> slots_ = std::vector<Slot>(4);
   std::size_t nameCount_ = 0;
+  std::size_t bearerCount_ = 0;
   /// The further bearers of the names that have several.
   NUQNameMap<std::unordered_set<NUQEntity*>> namesakes_;
   mutable NUQNameMap<Numbers> numbersByBase_;
