@@ -1,3 +1,6 @@
+#include <random>
+#include <set>
+
 #include "AssemblyTest.h"
 #include "NUQBasicNameServer.h"
 #include "NUQICollectionAlias.h"
@@ -26,6 +29,38 @@ TEST_F(Naming, GivesTheSmallestNumberThatNoLiveChildBears) {
   for (const char* expected : {"Bolt.1", "Bolt.2", "Bolt.6"}) EXPECT_EQ(NameOf(Add(frame, bolt)), expected);
   EXPECT_EQ(NameOf(Add(frame, Reference("Bolt"))), "Bolt.7");
   EXPECT_EQ(NameOf(Add(Reference("Door"), bolt)), "Bolt.1");
+}
+
+TEST_F(Naming, GivesTheSmallestFreeNumberAfterAnySeriesOfRemovalsAndRenames) {
+  std::mt19937 random(7);
+  Objects bolts;
+  const auto smallestFree = [&] {
+    std::set<std::string> names;
+    for (const Object& child : bolts) names.insert(NameOf(child));
+    int number = 1;
+    while (names.contains("Bolt." + std::to_string(number))) ++number;
+    return "Bolt." + std::to_string(number);
+  };
+  const auto anyBolt = [&] { return 1 + static_cast<int>(random() % bolts.Size()); };
+  for (int step = 0; step < 800; ++step) {
+    const auto choice = step < 130 ? 0 : random() % 6;
+    if (choice < 3 || bolts.IsEmpty()) {
+      const std::string expected = smallestFree();
+      bolts.Append(Add(frame, bolt));
+      ASSERT_EQ(NameOf(bolts.Last()), expected) << "at step " << step;
+    } else if (choice < 5) {
+      const int position = anyBolt();
+      ASSERT_EQ(TryRemove(frame, bolts[position]), S_OK);
+      bolts.RemovePosition(position);
+    } else {
+      Store(bolts[anyBolt()], NUQAttr::kExternalId, NUQUnicodeString("Bolt." + std::to_string(random() % 200)));
+    }
+  }
+  while (!bolts.IsEmpty()) {
+    ASSERT_EQ(TryRemove(frame, bolts.Last()), S_OK);
+    bolts.RemovePosition(bolts.Size());
+  }
+  EXPECT_EQ(NameOf(Add(frame, bolt)), "Bolt.1");
 }
 
 TEST_F(Naming, ShortensALongNameByCharactersAndKeepsItUnique) {

@@ -125,15 +125,10 @@ void NUQPLMClientCore::NoteStructureChange() {
 
 void NUQPLMClientCore::NoteContentChange() { ++contentRevision; }
 
-NUQEntityStore::NUQEntityStore() : firstId_(nextPhysicalId) {}
-
 NUQEntityStore& NUQEntityStore::Current() { return NUQSession::Require().Entities(); }
 
 NUQEntity* NUQEntityStore::FindIdentified(std::uint64_t physicalId) {
-  if (!NUQSession::Current()) return nullptr;
-  const NUQEntityStore& store = Current();
-  const std::uint64_t index = physicalId - store.firstId_;
-  return index < store.entities_.size() ? store.entities_[index].Get() : nullptr;
+  return NUQSession::Current() ? Current().entities_.Find(physicalId) : nullptr;
 }
 
 HRESULT NUQEntityStore::CheckPlace(const NUQPLMType& type, const NUQEntity* father, const NUQEntity* target) {
@@ -148,10 +143,7 @@ HRESULT NUQEntityStore::CheckPlace(const NUQPLMType& type, const NUQEntity* fath
   return isInstance && father && Current().aggregation_.WouldCloseCycle(*father, *target) ? E_FAIL : S_OK;
 }
 
-std::uint64_t NUQEntityStore::ReserveId() {
-  entities_.emplace_back();
-  return nextPhysicalId++;
-}
+std::uint64_t NUQEntityStore::ReserveId() { return nextPhysicalId++; }
 
 NUQEntity* NUQEntityStore::Create(const NUQPLMType& type, NUQEntity* father, NUQEntity* target) {
   return FAILED(CheckPlace(type, father, target)) ? nullptr : CreateAs(ReserveId(), type, father, target);
@@ -159,8 +151,9 @@ NUQEntity* NUQEntityStore::Create(const NUQPLMType& type, NUQEntity* father, NUQ
 
 NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father,
                                     NUQEntity* target) {
+  entities_.Reserve();
   auto* entity = new NUQEntity(type, physicalId);
-  entities_[physicalId - firstId_] = NUQOmxSR<NUQEntity>::Adopt(entity);
+  entities_.Insert(NUQOmxSR<NUQEntity>::Adopt(entity));
   NoteEdit();
   // Noted first, since joining may run out of memory half way.
   if (target && father && type.CoreType() == NUQPLMCoreType::Instance) aggregation_.NoteLink(*father);
@@ -260,12 +253,7 @@ void NUQEntityStore::Unload(NUQEntity& entity) {
   Remove(leaving, NUQEntity::State::Unloaded);
 }
 
-void NUQEntityStore::RetireAll() {
-  Entities all;
-  std::copy_if(entities_.begin(), entities_.end(), std::back_inserter(all),
-               [](const auto& entity) { return !!entity; });
-  Remove(all, NUQEntity::State::Deleted);
-}
+void NUQEntityStore::RetireAll() { Remove(entities_.All(), NUQEntity::State::Deleted); }
 
 void NUQEntityStore::Remove(const Entities& entities, NUQEntity::State state) {
   // Before and after, since an extension that is told may ask about what is going.
@@ -273,7 +261,7 @@ void NUQEntityStore::Remove(const Entities& entities, NUQEntity::State state) {
   // The list holds them all until none holds another, so freeing one never frees a chain.
   for (const auto& entity : entities) entity->Isolate();
   for (const auto& entity : entities) {
-    if (state == NUQEntity::State::Deleted) entities_[entity->physicalId_ - firstId_] = nullptr;
+    if (state == NUQEntity::State::Deleted) entities_.Extract(entity->physicalId_);
     entity->Retire(state);
   }
   NoteEdit();

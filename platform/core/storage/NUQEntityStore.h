@@ -4,6 +4,7 @@
 
 #include "NUQAggregationGraph.h"
 #include "NUQEntity.h"
+#include "NUQEntityTable.h"
 #include "NUQPLMClientCore.h"
 
 /// The entities of a session: it makes, owns, finds and deletes them.
@@ -13,8 +14,6 @@ class NUQEntityStore final : public NUQPLMClientCore {
   static NUQEntityStore& Current();
   /// The loaded or unloaded entity of a physical identifier; null for a deleted or unknown one.
   static NUQEntity* FindIdentified(std::uint64_t physicalId);
-
-  NUQEntityStore();
 
   HRESULT CreateEntity(const NUQPLMType& type, NUQBaseUnknown* father, NUQBaseUnknown* target,
                        NUQEntitySR& entity) override;
@@ -53,9 +52,8 @@ class NUQEntityStore final : public NUQPLMClientCore {
   static bool IsInstantiatedElsewhere(const NUQEntity& entity);
   void Remove(const Entities& entities, NUQEntity::State state);
 
-  /// By physical identifier, from `firstId_` on; null for a deleted entity.
-  Entities entities_;
-  std::uint64_t firstId_;
+  /// The loaded and unloaded ones.
+  NUQEntityTable entities_;
   NUQAggregationGraph aggregation_;
   std::uint64_t edits_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "NUQNameIndex.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "NUQEntity.h"
@@ -84,13 +86,10 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
 
   int number = 0;
   std::from_chars(name.data() + dot + 1, name.data() + name.size(), number);
-  if (number < 1 || number >= numbers->second.next) return;
-  try {
-    numbers->second.freed.insert(number);
-  } catch (const std::bad_alloc&) {
-    // Erasing must not fail. Without its record, the base's numbers are searched from 1 again.
-    numbersByBase_.erase(numbers);
-  }
+  if (number < 1 || number >= numbers->second.Next()) return;
+  numbers->second.Free(number);
+  // With every number free, a search from 1 finds what the record would.
+  if (numbers->second.AreAllFreed()) numbersByBase_.erase(numbers);
 }
 
 void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientCoreSpecializedEntity& bearers) const {
@@ -99,16 +98,53 @@ void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientC
 }
 
 int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
-  auto known = numbersByBase_.find(base);
-  if (known == numbersByBase_.end()) known = numbersByBase_.emplace(base, Numbers()).first;
-  Numbers& numbers = known->second;
+  NUQString name = NUQString(base) + '.';
+  const std::size_t prefix = name.size();
+  const auto isTaken = [&](int number) {
+    name.resize(prefix);
+    name += std::to_string(number);
+    return FindBearer(name) != nullptr;
+  };
 
-  const NUQString prefix = NUQString(base) + '.';
-  const auto isTaken = [&](int number) { return FindBearer(prefix + std::to_string(number)) != nullptr; };
-  while (!numbers.freed.empty()) {
-    if (!isTaken(*numbers.freed.begin())) return *numbers.freed.begin();
-    numbers.freed.erase(numbers.freed.begin());
+  const auto known = numbersByBase_.find(base);
+  if (known == numbersByBase_.end()) {
+    int next = 1;
+    while (isTaken(next)) ++next;
+    if (next > 1) numbersByBase_.emplace(base, Numbers(next));
+    return next;
   }
-  while (isTaken(numbers.next)) ++numbers.next;
-  return numbers.next;
+  Numbers& numbers = known->second;
+  while (const int freed = numbers.LowestFreed()) {
+    if (!isTaken(freed)) return freed;
+    numbers.Forget(freed);
+  }
+  while (isTaken(numbers.Next())) numbers.Advance();
+  return numbers.Next();
+}
+
+void NUQNameIndex::Numbers::MakeRoomBelow(int end) {
+  const auto bits = static_cast<std::size_t>(end - 1);
+  if (bits > 64 * freed_.size()) freed_.resize((bits + 63) / 64);
+}
+
+void NUQNameIndex::Numbers::Free(int number) {
+  const auto bit = static_cast<std::size_t>(number - 1);
+  const std::size_t word = bit / 64;
+  const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+  if (freed_[word] & mask) return;
+  freed_[word] |= mask;
+  ++freedCount_;
+  lowestWord_ = std::min(lowestWord_, word);
+}
+
+int NUQNameIndex::Numbers::LowestFreed() {
+  if (freedCount_ == 0) return 0;
+  while (freed_[lowestWord_] == 0) ++lowestWord_;
+  return static_cast<int>(64 * lowestWord_) + std::countr_zero(freed_[lowestWord_]) + 1;
+}
+
+void NUQNameIndex::Numbers::Forget(int number) {
+  const auto bit = static_cast<std::size_t>(number - 1);
+  freed_[bit / 64] &= ~(std::uint64_t{1} << (bit % 64));
+  --freedCount_;
 }

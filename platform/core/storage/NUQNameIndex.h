@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -33,10 +32,38 @@ class NUQNameIndex {
   int LowestFreeNumber(std::string_view base) const;
 
  private:
-  /// Every number below `next` is taken, except perhaps those in `freed`.
-  struct Numbers {
-    int next = 1;
-    std::set<int> freed;
+  /// Every number below `next` is taken, except perhaps those that were freed since. A base whose numbers are all
+  /// free has none, so that what bases ever had numbers leaves nothing behind.
+  class Numbers {
+   public:
+    explicit Numbers(int next) : next_(next) { MakeRoomBelow(next); }
+
+    int Next() const { return next_; }
+    void Advance() {
+      MakeRoomBelow(next_ + 1);
+      ++next_;
+    }
+    /// Whether every number below `Next` has been freed.
+    bool AreAllFreed() const { return freedCount_ + 1 == static_cast<std::size_t>(next_); }
+
+    /// Notes a number below `Next` as perhaps free. It never allocates, so that a deletion can call it after it has
+    /// begun to change the index.
+    void Free(int number);
+    /// The lowest number that was freed and not forgotten since; 0 when there is none. Amortised constant.
+    int LowestFreed();
+    void Forget(int number);
+
+   private:
+    /// A bit for every number below `end`.
+    void MakeRoomBelow(int end);
+
+    int next_;
+    /// A bit for each number from 1 on: one bit a number is cheaper to set, and to search from the lowest, than any
+    /// node of a tree.
+    std::vector<std::uint64_t> freed_;
+    std::size_t freedCount_ = 0;
+    /// No bit is set in a word below it.
+    std::size_t lowestWord_ = 0;
   };
 
   /// A name and one of its bearers, whose text it views; or nothing.
