@@ -1,10 +1,14 @@
 #include "LinkableTest.h"
+#include "NUQIGraphicalDataFactory.h"
 #include "NUQIPLOUnfold.h"
 #include "NUQIPathAccess.h"
 #include "NUQIPrdNavigator.h"
+#include "NUQIPrdPGPTargetFactory.h"
 #include "NUQIProduct.h"
+#include "NUQInstantiateComponent.h"
 #include "NUQOccurrence.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQSysWeakRef.h"
 #include "OwnProcess.h"
 
 class Occurrences : public LinkableTest {
@@ -37,6 +41,63 @@ TEST_F(Occurrences, AreMadeOnceAndLeadBackToTheirPath) {
   EXPECT_EQ(Occurrence({}), nullptr);
   NUQIPrdObject_var filled = occurrence;
   EXPECT_EQ(factory->GetOccurrenceFromPathOfFirstInstances({seat1}, filled), E_INVALIDARG);
+}
+
+TEST_F(Occurrences, StayTheSameWhileHeldAndAreMadeAgainOnceNot) {
+  const auto weakly = [](const Object& object) { return object->GetComponentWeakRef(); };
+  Object ofHandle = Occurrence({door1, handle1});
+  const auto ofDoor = weakly(Occurrence({door1}));
+  const auto ofSeat = weakly(Occurrence({seat1}));
+  // The branch asked for last stays too, until another is asked for.
+  EXPECT_EQ(ofSeat->GetComponent(), Occurrence({seat1}));
+  Occurrence({door1, handle1});
+  EXPECT_EQ(ofSeat->GetComponent(), nullptr);
+
+  EXPECT_EQ(ofDoor->GetComponent(), As<NUQIPrdObject>(ofHandle)->FatherProduct());
+  ofHandle = nullptr;
+  Occurrence({seat1});
+  EXPECT_EQ(ofDoor->GetComponent(), nullptr);
+  EXPECT_THAT(PathOf(Occurrence({door1, handle1})), ElementsAre(door1, handle1));
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PLO_CreateRootOcc"));
+}
+
+TEST_F(Occurrences, KeepWhatIsStoredAboutThemThroughAReleaseAndAgain) {
+  const NUQIGraphicalDataFactory_var data = As<NUQIPrdObject>(Occurrence({door1}))->RootFather();
+  const auto targets = NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
+  NUQVisPropertiesValues redAndWide;
+  redAndWide.SetCode(NUQVisPropertyType::Color, 4);
+  redAndWide.SetWidthOctet(6);
+  ASSERT_EQ(data->Modify(Occurrence({door1, handle1}).Get(), redAndWide), S_OK);
+  ASSERT_EQ(targets->MakePGPTarget({door1, handle1}, nullptr, nullptr)
+                ->SetPersistedPGP({NUQVisPropertyType::Width}, redAndWide),
+            S_OK);
+  Occurrence({seat1});
+
+  NUQVisPropertiesValues modified;
+  ASSERT_EQ(data->GetModifications(Occurrence({door1, handle1}).Get(), modified), S_OK);
+  EXPECT_EQ(modified.GetCode(NUQVisPropertyType::Color), 4);
+  NUQVisPropertiesValues persisted;
+  ASSERT_EQ(targets->MakePGPTarget({door1, handle1}, nullptr, nullptr)
+                ->GetInheritedPGP({NUQVisPropertyType::Width}, persisted),
+            S_OK);
+  EXPECT_EQ(persisted.GetCode(NUQVisPropertyType::Width), 6);
+}
+
+TEST_F(Occurrences, OfSeveralRootsKeepTheirOwnBranches) {
+  const Object first = NewRootOccurrence(car);
+  const Object second = NewRootOccurrence(car);
+  const Object inFirst = Under(first, {door1, handle1});
+  const Object inSecond = Under(second, {door1, handle1});
+  EXPECT_NE(inFirst, inSecond);
+  EXPECT_EQ(As<NUQIPrdObject>(inSecond)->RootFather(), second);
+  Under(first, {seat1});
+  Under(second, {seat1});
+  EXPECT_EQ(Under(first, {door1, handle1}), inFirst);
+  EXPECT_EQ(Under(second, {door1, handle1}), inSecond);
+
+  const Object resolved = Occurrence({door1, handle1});
+  EXPECT_THAT(As<NUQIPrdObject>(resolved)->RootFather(), testing::Not(testing::AnyOf(first, second)));
+  EXPECT_EQ(RootCount(car), 3);
 }
 
 TEST_F(Occurrences, AreNotTheOnlyObjectsWithAPath) {

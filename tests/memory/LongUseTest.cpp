@@ -5,6 +5,7 @@
 #include "AssemblyTest.h"
 #include "NUQIPLMPorts.h"
 #include "NUQIPLMRepInstances.h"
+#include "NUQIPrdLinkableObjectFactory.h"
 #include "PortBuilder.h"
 #include "RepresentationBuilder.h"
 
@@ -81,4 +82,26 @@ TEST_F(LongUse, PortsAndRepresentationsLeaveNoTrace) {
   });
   EXPECT_LT(growth, kBound);
   EXPECT_THAT(Rep::Shown(frame), IsEmpty());
+}
+
+TEST_F(LongUse, OccurrencesThatNobodyHoldsGo) {
+  // Each level holds the next twice, so that the leaves are far too many to keep.
+  constexpr int kLevels = 30;
+  std::vector<std::array<Object, 2>> instances;
+  Object level = frame;
+  for (int depth = 0; depth < kLevels; ++depth) {
+    const Object next = Reference("Level");
+    instances.push_back({Add(level, next), Add(level, next)});
+    level = next;
+  }
+  const auto factory = NUQIPrdLinkableObjectFactory_var::Adopt(NUQGetPLOFactory());
+  std::minstd_rand random;
+  const std::ptrdiff_t growth = GrowthOver(300, [&](int) {
+    NUQListValNUQIPrdObject_var path;
+    const auto leaf = random();
+    for (int depth = 0; depth < kLevels; ++depth) path.Append(instances[depth][(leaf >> depth) & 1]);
+    NUQIPrdObject_var occurrence;
+    ASSERT_EQ(factory->GetOccurrenceFromPathOfFirstInstances(path, occurrence), S_OK);
+  });
+  EXPECT_LT(growth, kBound);
 }

@@ -2,9 +2,12 @@
 
 #include <tuple>
 
+#include "NUQScopeGuard.h"
+
 struct NUQOccurrence::Tree {
   NUQOmxSR<NUQOccurrence> root;
   NUQBaseUnknown_var context;
+  NUQOmxSR<NUQOccurrence> lastAsked;
   /// The tops of the branches that have left it, linked through `nextLeaving_`, each with a reference.
   NUQOccurrence* stale = nullptr;
   bool isSynchronized = true;
@@ -39,6 +42,10 @@ NUQMetaClass* DeclareLateType(std::string_view name) {
   return lateType;
 }
 
+/// The fathers that wait to be let go, and whether a node is being freed.
+thread_local NUQOccurrence* fathersToRelease = nullptr;
+thread_local bool isFreeing = false;
+
 NUQMetaClass* LateTypeFor(const NUQEntity* instance) {
   static NUQMetaClass* const root = DeclareLateType(NUQOccurrence::kRootLateType);
   static NUQMetaClass* const product = DeclareLateType(NUQOccurrence::kProductLateType);
@@ -54,6 +61,31 @@ NUQOccurrence::NUQOccurrence(Tree& tree, NUQOccurrence* father, NUQEntity* insta
   if (!reference || reference->CoreType() != NUQPLMCoreType::Reference) return;
   uses_ = &reference->Annex<Uses>();
   amongUses_ = uses_->nodes.insert(uses_->nodes.end(), this);
+}
+
+NUQOccurrence::~NUQOccurrence() {
+  if (uses_) uses_->nodes.erase(amongUses_);
+  if (!father_) return;
+  if (const auto self = father_->children_.find(instance_.Get());
+      self != father_->children_.end() && self->second == this) {
+    father_->children_.erase(self);
+  }
+  ReleaseFather(std::move(father_));
+}
+
+void NUQOccurrence::ReleaseFather(NUQOmxSR<NUQOccurrence> father) {
+  if (isFreeing) {
+    NUQOccurrence* waiting = father.Detach();
+    waiting->nextToRelease_ = std::exchange(fathersToRelease, waiting);
+    return;
+  }
+  const auto freeing = NUQSetForScope(isFreeing, true);
+  father = nullptr;
+  while (NUQOccurrence* next = fathersToRelease) {
+    fathersToRelease = std::exchange(next->nextToRelease_, nullptr);
+    // Its last handle goes here, and may queue its own father.
+    const auto lastHandle = NUQOmxSR<NUQOccurrence>::Adopt(next);
+  }
 }
 
 NUQOccurrence* NUQOccurrence::From(const NUQBaseUnknown* object) {
@@ -88,20 +120,22 @@ NUQOccurrence* NUQOccurrence::Root() const { return tree_ ? tree_->root.Get() : 
 
 NUQBaseUnknown* NUQOccurrence::RootContext() const { return tree_ ? tree_->context.Get() : nullptr; }
 
-NUQOccurrence* NUQOccurrence::Child(NUQEntity* instance) {
+NUQOmxSR<NUQOccurrence> NUQOccurrence::Child(NUQEntity* instance) {
+  NUQOmxSR<NUQOccurrence> made;
+  return NUQOmxSR<NUQOccurrence>(StepDown(instance, made));
+}
+
+NUQOccurrence* NUQOccurrence::StepDown(NUQEntity* instance, NUQOmxSR<NUQOccurrence>& lowest) {
   if (!instance || !uses_ || instance->Father() != reference_.Get()) return nullptr;
   if (instance->CoreType() != NUQPLMCoreType::Instance && instance->CoreType() != NUQPLMCoreType::RepInstance) {
     return nullptr;
   }
-  const auto [entry, isNew] = children_.try_emplace(instance);
-  if (!isNew) return entry->second.Get();
-  try {
-    entry->second = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(*tree_, this, instance, instance->Target()));
-  } catch (...) {
-    children_.erase(entry);
-    throw;
-  }
-  return entry->second.Get();
+  if (const auto known = children_.find(instance); known != children_.end()) return known->second;
+  auto child = NUQOmxSR<NUQOccurrence>::Adopt(new NUQOccurrence(*tree_, this, instance, instance->Target()));
+  children_.emplace(instance, child.Get());
+  // The new node holds the one that `lowest` held, if that is this one or one above.
+  lowest = std::move(child);
+  return lowest.Get();
 }
 
 bool NUQOccurrence::IsSynchronized() const { return tree_ && tree_->isSynchronized; }
@@ -112,11 +146,16 @@ void NUQOccurrence::Synchronize() {
   Retire(std::exchange(tree_->stale, nullptr));
 }
 
+void NUQOccurrence::KeepAsLastAsked() {
+  if (tree_) tree_->lastAsked = NUQOmxSR<NUQOccurrence>(this);
+}
+
 void NUQOccurrence::NoteChangeOf(const NUQEntity& instance) {
   tree_->isSynchronized = false;
-  auto entry = children_.extract(&instance);
-  if (!entry) return;
-  NUQOccurrence* top = entry.mapped().Detach();
+  const auto child = children_.find(&instance);
+  if (child == children_.end()) return;
+  NUQOccurrence* top = NUQOmxSR<NUQOccurrence>(child->second).Detach();
+  children_.erase(child);
   top->nextLeaving_ = std::exchange(tree_->stale, top);
 }
 
@@ -127,7 +166,9 @@ void NUQOccurrence::Retire(NUQOccurrence* tops) {
   NUQOccurrence* last = tops;
   while (last->nextLeaving_) last = last->nextLeaving_;
   for (NUQOccurrence* node = tops; node; node = node->nextLeaving_) {
-    for (auto& [instance, child] : node->children_) last = last->nextLeaving_ = child.Detach();
+    for (const auto& [instance, child] : node->children_) {
+      last = last->nextLeaving_ = NUQOmxSR<NUQOccurrence>(child).Detach();
+    }
     node->children_.clear();
     if (node->uses_) std::exchange(node->uses_, nullptr)->nodes.erase(node->amongUses_);
     node->tree_ = nullptr;

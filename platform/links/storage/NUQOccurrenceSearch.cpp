@@ -20,18 +20,20 @@ NUQOccurrenceSearch::NUQOccurrenceSearch(NUQEntity& reference, const NUQBaseUnkn
   }
 }
 
-NUQOccurrence* NUQOccurrenceSearch::Next() {
+NUQOmxSR<NUQOccurrence> NUQOccurrenceSearch::Next() {
   while (!pending_.empty()) {
     Visit& visit = pending_.front();
     NUQOccurrence* node = visit.node.Get();
     const auto ways = ways_.find(node->Reference());
     if (ways != ways_.end() && visit.nextWay < ways->second.size()) {
-      if (NUQOccurrence* child = node->Child(ways->second[visit.nextWay++].Get())) pending_.push_front({child});
+      if (NUQOmxSR<NUQOccurrence> child = node->Child(ways->second[visit.nextWay++].Get())) {
+        pending_.push_front({std::move(child)});
+      }
       continue;
     }
-    const bool isWanted = node->Reference() == reference_.Get();
+    NUQOmxSR<NUQOccurrence> visited = std::move(visit.node);
     pending_.pop_front();
-    if (isWanted) return node;
+    if (visited->Reference() == reference_.Get()) return visited;
   }
   return nullptr;
 }

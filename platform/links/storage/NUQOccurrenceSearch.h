@@ -12,7 +12,7 @@ class NUQOccurrenceSearch {
   NUQOccurrenceSearch(NUQEntity& reference, const NUQBaseUnknown* context);
 
   /// Null at the end.
-  NUQOccurrence* Next();
+  NUQOmxSR<NUQOccurrence> Next();
 
  private:
   struct Visit {

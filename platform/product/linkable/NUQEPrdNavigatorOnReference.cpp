@@ -12,7 +12,7 @@ class OccurrenceIterator final : public NUQIPrdIterator {
   using NUQIPrdIterator::Next;
   HRESULT Next(NUQBaseUnknown*& object) override {
     object = nullptr;
-    const NUQOccurrence* occurrence = search_.Next();
+    const NUQOmxSR<NUQOccurrence> occurrence = search_.Next();
     return occurrence ? occurrence->QueryInterface(iid_, object) : E_FAIL;
   }
 

@@ -17,7 +17,11 @@ class NUQOccurrenceServices final : public NUQIOccurrenceServices {
                         NUQBaseUnknown_var& occurrence) override {
     NUQOccurrence* node = NUQOccurrence::From(root);
     if (!node || node->IsNull()) return E_INVALIDARG;
-    for (auto step = path.begin(); node && step != path.end(); ++step) node = node->Child(NUQEntity::From(step->Get()));
+    NUQOmxSR<NUQOccurrence> made;
+    for (auto step = path.begin(); node && step != path.end(); ++step) {
+      node = node->StepDown(NUQEntity::From(step->Get()), made);
+    }
+    if (node) node->KeepAsLastAsked();
     occurrence = node;
     return node ? S_OK : E_FAIL;
   }

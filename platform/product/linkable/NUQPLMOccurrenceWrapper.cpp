@@ -11,7 +11,7 @@ HRESULT NUQPLMOccurrenceWrapper::ScanChildren(NUQPLMOccurrenceWrapperIterator& c
   NUQOccurrence* node = NUQOccurrence::From(occurrence_.Get());
   if (!node || !node->Reference()) return E_FAIL;
   for (NUQEntity* instance : node->Reference()->Children(type)) {
-    if (NUQOccurrence* child = node->Child(instance)) children.occurrences_.Append(child);
+    if (const NUQOmxSR<NUQOccurrence> child = node->Child(instance)) children.occurrences_.Append(child);
   }
   return S_OK;
 }

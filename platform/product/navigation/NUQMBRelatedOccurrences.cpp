@@ -11,7 +11,7 @@ template <class Interface>
 HRESULT ListOccurrencesOf(NUQEntity& instance, const NUQBaseUnknown* context, NUQListPtr<Interface>& occurrences) {
   if (!instance.Father()) return E_FAIL;
   NUQOccurrenceSearch fathers(*instance.Father(), context);
-  while (NUQOccurrence* father = fathers.Next()) {
+  while (const NUQOmxSR<NUQOccurrence> father = fathers.Next()) {
     if (NUQOmxSR<Interface> occurrence{father->Child(&instance)}) occurrences.Append(std::move(occurrence));
   }
   return S_OK;
@@ -23,7 +23,7 @@ HRESULT NUQMBPLMNavReferenceAdapter::ListRelatedOccurrences(const NUQBaseUnknown
                                                             NUQListPtrNUQIPLMNavOccurrence& occurrences) const {
   if (IsNull()) return E_FAIL;
   NUQOccurrenceSearch search(NUQEntity::Of(this), context);
-  while (const NUQOccurrence* occurrence = search.Next()) {
+  while (const NUQOmxSR<NUQOccurrence> occurrence = search.Next()) {
     occurrences.Append(NUQOmxSR<NUQIPLMNavOccurrence>(occurrence));
   }
   return S_OK;
@@ -39,7 +39,7 @@ HRESULT NUQMBPLMNavInstanceAdapter::GetFirstLevelOccurrence(const NUQIPLMNavOccu
   occurrence = nullptr;
   NUQOccurrence* node = NUQOccurrence::From(father);
   if (!node) return E_INVALIDARG;
-  const NUQOccurrence* child = node->Child(&NUQEntity::Of(this));
+  const NUQOmxSR<NUQOccurrence> child = node->Child(&NUQEntity::Of(this));
   return child ? child->QueryInterface(occurrence) : E_FAIL;
 }
 
