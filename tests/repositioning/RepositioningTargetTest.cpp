@@ -1,6 +1,8 @@
+#include <limits>
 #include <optional>
 
 #include "NUQEPsiModelAttributesPsiAdaptor2.h"
+#include "NUQIMovable.h"
 #include "NUQIPLMRepositionedFreeze.h"
 #include "NUQIPrdRepositionedFreeze.h"
 #include "NUQPLMBaseExtensionsServices.h"
@@ -86,6 +88,42 @@ TEST_F(RepositioningTarget, LevelsAreGrantedFromTheBottomUp) {
   Loosen(toHinge);
   EXPECT_THAT(recorder.events, IsEmpty());
   EXPECT_THAT((std::array{LevelCount(garageRef), LevelCount(carRef), LevelCount(doorRef)}), ElementsAre(1, 1, 1));
+}
+
+TEST_F(RepositioningTarget, WhatItRefusesNoMoveStoresEither) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const NUQMathTransformation refused[] = {Translation(kNaN, 0, 0),
+                                           Translation(0, kInfinity, 0),
+                                           Translation(0, 0, -kInfinity),
+                                           {{{1, 0, 0, 0, kNaN, 0, 0, 0, 1}}, {}},
+                                           {{{0, 0, 0, 0, 0, 0, 0, 0, 0}}, {}},
+                                           {{{2, 0, 0, 0, 2, 0, 0, 0, 2}}, {}},
+                                           kStretch};
+  Loosen({door, hinge});
+  const NUQIMovable_var movable = hinge;
+  recorder.Clear();
+  for (const NUQMathTransformation& transformation : refused) {
+    SCOPED_TRACE(testing::PrintToString(transformation));
+    EXPECT_EQ(movable->SetAbsPosition(transformation), E_INVALIDARG);
+    EXPECT_EQ(movable->SetPosition(transformation), E_INVALIDARG);
+    EXPECT_EQ(movable->SetPosition(transformation, door), E_INVALIDARG);
+    EXPECT_EQ(movable->ApplyTransformation(transformation), E_INVALIDARG);
+    EXPECT_EQ(movable->ApplyTransformation(transformation, door), E_INVALIDARG);
+    EXPECT_EQ(Target(toHinge)->SetPosition(transformation), E_INVALIDARG);
+  }
+  EXPECT_THAT(movable->GetPosition(), IsAt(Translation(0, 0, 30)));
+  EXPECT_EQ(PositionCount(car), 0);
+  EXPECT_THAT(recorder.events, IsEmpty());
+
+  // Each step is finite; their sum is not.
+  const NUQMathTransformation far = Translation(1e308, 0, 0);
+  ASSERT_EQ(movable->SetAbsPosition(far), S_OK);
+  EXPECT_EQ(movable->ApplyTransformation(far), E_INVALIDARG);
+  Place(door, far);
+  EXPECT_EQ(movable->SetPosition(far, door), E_INVALIDARG);
+  // Compared exactly: an infinity is within rounding of anything large.
+  EXPECT_EQ(movable->GetPosition().GetVector().x, 1e308);
 }
 
 TEST_F(RepositioningTarget, MovesOneOccurrenceOfASharedAssembly) {

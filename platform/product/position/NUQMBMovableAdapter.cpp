@@ -1,9 +1,16 @@
 #include "NUQMBMovableAdapter.h"
 
+#include "NUQFLPValidTransfoMatrix.h"
 #include "NUQPLMCommonPrivateEventServices.h"
 #include "NUQStoredPosition.h"
 
 namespace {
+
+/// A move takes what a repositioning takes: finite, and orthonormal within 1e-6.
+bool IsValid(const NUQMathTransformation& transformation) {
+  NUQFLPValidTransfoMatrix valid;
+  return SUCCEEDED(NUQFLPValidTransfoMatrix::TryMakeValidMatrix(transformation, NUQFLP_InMillimeters, valid));
+}
 
 HRESULT GetPositionIn(const NUQIMovable_var& context, const NUQIMovable& object, NUQMathTransformation& position) {
   NUQ_RETURN_IF_FAILED(object.GetAbsPosition(position));
@@ -32,6 +39,7 @@ HRESULT NUQMBMovableAdapter::GetAbsPosition(NUQMathTransformation& position) con
 
 HRESULT NUQMBMovableAdapter::SetPosition(const NUQMathTransformation& position, const NUQIMovable_var& context,
                                          const NUQRepMode&, bool) const {
+  if (!IsValid(position)) return E_INVALIDARG;
   if (!context) return MoveTo(position);
   NUQMathTransformation frame;
   NUQ_RETURN_IF_FAILED(context->GetAbsPosition(frame));
@@ -41,15 +49,22 @@ HRESULT NUQMBMovableAdapter::SetPosition(const NUQMathTransformation& position, 
 HRESULT NUQMBMovableAdapter::ApplyTransformation(const NUQMathTransformation& transformation,
                                                  const NUQIMovable_var& context, const NUQRepMode& mode,
                                                  bool option) const {
+  if (!IsValid(transformation)) return E_INVALIDARG;
   NUQMathTransformation position;
   NUQ_RETURN_IF_FAILED(GetPositionIn(context, *this, position));
   return SetPosition(transformation * position, context, mode, option);
+}
+
+HRESULT NUQMBMovableAdapter::SetAbsPosition(const NUQMathTransformation& position) {
+  return IsValid(position) ? MoveTo(position) : E_INVALIDARG;
 }
 
 HRESULT NUQMBMovableAdapter::MoveTo(NUQMathTransformation position) const {
   if (!CanModifyPosition()) return E_FAIL;
   NUQEntity& instance = NUQEntity::Of(this);
   if (preservesOrientation_) position.SetMatrix(NUQStoredPosition::Read(instance).GetMatrix());
+  // Valid steps can still add up to an overflow, or meet a context that is no valid position.
+  if (!IsValid(position)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(NUQStoredPosition::Write(instance, position));
   return NUQPLMCommonPrivateEventServices(kProductEventChannel).LogPLMEvent(this, NUQPLMModelerEventActionType::Move);
 }

@@ -4,14 +4,15 @@
 #include "NUQModelerAdapter.h"
 
 /// Reads and writes the stored position of a product instance. Each move is announced by one `Move` event on the
-/// channel "Product".
+/// channel "Product". A move stores only finite positions whose matrix is orthonormal within 1e-6, as a repositioning
+/// does: a transformation that is not, or a position that would not be, gives E_INVALIDARG and changes nothing.
 class NUQMBMovableAdapter : public NUQModelerAdapter<NUQIMovable> {
  public:
   NUQMathTransformation GetPosition(const NUQIMovable_var& context, const NUQRepMode& mode, bool option) const override;
   HRESULT GetAbsPosition(NUQMathTransformation& position) const override;
   HRESULT SetPosition(const NUQMathTransformation& position, const NUQIMovable_var& context, const NUQRepMode& mode,
                       bool option) const override;
-  HRESULT SetAbsPosition(const NUQMathTransformation& position) override { return MoveTo(position); }
+  HRESULT SetAbsPosition(const NUQMathTransformation& position) override;
   HRESULT ApplyTransformation(const NUQMathTransformation& transformation, const NUQIMovable_var& context,
                               const NUQRepMode& mode, bool option) const override;
 
