@@ -8,11 +8,11 @@
 #include "VarnholtExport.h"
 
 /// What every creator of a representation instance checks before, and how it names the instance after. Refusals are a
-/// bare E_FAIL. A null representation is a programming error, except where stated.
+/// bare E_FAIL, except where stated. A null representation is a programming error, except where stated.
 class VARNHOLT_EXPORT NUQPLMRepInstanceCreationServices {
  public:
   /// Refuses a saved technological representation, and a name that is taken or longer than 100 characters. An empty
-  /// name passes.
+  /// name passes; one that is not UTF-8 gives E_INVALIDARG.
   static HRESULT CheckAddAllowed(const NUQIPrdObject_var& product,
                                  const NUQIPsiRepresentationReference_var& representation, std::string_view name);
   /// True too when the status cannot be read.

@@ -24,6 +24,8 @@ HRESULT NUQError::GetReturn(NUQReturnKind kind, NUQErrorPtr error, NUQSourceLoca
 NUQErrorPtr NUQError::NUQGetLastError() { return std::exchange(currentError, nullptr); }
 
 void NUQError::SetNLSDiagnosticParams(std::vector<NUQUnicodeString> parameters) {
+  // A parameter often quotes what a caller handed in, and a message is shown as it stands.
+  for (NUQUnicodeString& parameter : parameters) parameter = parameter.Mended();
   parameters_ = std::move(parameters);
   what_.clear();
 }

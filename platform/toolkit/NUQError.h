@@ -30,7 +30,7 @@ class NUQError : public std::exception {
   /// Where the error was last recorded or thrown.
   const NUQSourceLocation& GetLocation() const { return where_; }
 
-  /// The values of "{1}", "{2}"... in the message.
+  /// The values of "{1}", "{2}"... in the message; bytes of them that are not UTF-8 are kept as U+FFFD.
   void SetNLSDiagnosticParams(std::vector<NUQUnicodeString> parameters);
   const std::vector<NUQUnicodeString>& GetNLSDiagnosticParams() const { return parameters_; }
 

@@ -14,7 +14,7 @@ NUQUnicodeString FillIn(std::string_view text, std::span<const NUQUnicodeString>
     if (!isSlot) {
       filled += text.substr(0, 1);
     } else if (const std::size_t index = text[1] - '1'; index < parameters.size()) {
-      filled += parameters[index];
+      filled += parameters[index].Mended();
     }
     text.remove_prefix(isSlot ? 3 : 1);
   }

@@ -15,6 +15,7 @@ namespace NUQMsgCatalog {
 void Register(std::string_view catalog, std::span<const NUQMessage> messages);
 }  // namespace NUQMsgCatalog
 
-/// The catalog's text for `key` with the parameters filled in; the key itself when there is none.
+/// The catalog's text for `key` with the parameters filled in, each byte of theirs that is not UTF-8 as U+FFFD; the
+/// key itself when there is none.
 NUQUnicodeString NUQGetNlsString(std::string_view catalog, std::string_view key,
                                  std::span<const NUQUnicodeString> parameters = {});

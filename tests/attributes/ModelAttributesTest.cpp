@@ -1,7 +1,12 @@
 #include "AssemblyTest.h"
 #include "KnowledgeValues.h"
+#include "NUQIInstance.h"
 #include "NUQIPLMClientCoreRepReference.h"
+#include "NUQIPLMPrdFactory.h"
 #include "NUQIPsiModelAttributes.h"
+#include "NUQPsiPLMFactory.h"
+#include "PortBuilder.h"
+#include "RepresentationBuilder.h"
 
 using namespace NUQAttr;
 using ModelAttributes = AssemblyTest;
@@ -104,6 +109,66 @@ TEST_F(ModelAttributes, KeepSeveralValuesOnAnEntity) {
   EXPECT_EQ(attributes->SetDateMva("Visits", {30}, 3), E_INVALIDARG);
   EXPECT_EQ(attributes->GetDateMva("Visits", visit, 1), S_OK);
   EXPECT_EQ(visit.seconds, 20);
+}
+
+TEST_F(ModelAttributes, RefuseTextThatIsNotUtf8WhereverItEnters) {
+  NUQPLMType::Declare({.name = "LabelledReference",
+                       .base = NUQTypeName::kReference,
+                       .attributes = {{.name = "Labels", .isMultiValued = true}}});
+  const Object frame = Reference("Frame", "LabelledReference");
+  const Object bolt = Add(frame, Reference("Bolt"));
+  const Object shape = Rep::Shape("Shape");
+  const NUQIPsiModelAttributes_var onFrame = frame;
+  const NUQIPsiModelAttributes_var onBolt = bolt;
+  const NUQIPLMPrdFactory_var factory = NUQPsiPLMFactory::CreateFactoryObject<NUQIPLMPrdFactory>();
+  const std::pair<const char*, std::function<HRESULT(const std::string&)>> entries[] = {
+      {"name of a reference", [&](const std::string& text) { return onFrame->SetStringSva(kExternalId, text); }},
+      {"name of an instance", [&](const std::string& text) { return onBolt->SetStringSva(kExternalId, text); }},
+      {"one of several",
+       [&](const std::string& text) {
+         return onFrame->SetStringMva("Labels", {"Steel", text});
+       }},
+      {"discipline", [&](const std::string& text) { return onFrame->SetDiscipline(text); }},
+      {"initial value",
+       [&](const std::string& text) { return onBolt->InitialSetValue(kExternalId, TextParameter("", text).Get()); }},
+      {"knowledge value",
+       [&](const std::string& text) { return As<NUQIInstance>(bolt)->SetValue(kExternalId, TextParameter("", text)); }},
+      {"port identifier", [&](const std::string& text) { return Port::TryPublish(frame, text); }},
+      {"representation instance name", [&](const std::string& text) { return Rep::TryAttach(frame, shape, text); }},
+      {"new reference",
+       [&](const std::string& text) {
+         NUQIPLMProducts_var made;
+         return factory->CreateProductReferenceFromTypeWithParameters(
+             TypeNamed(NUQTypeName::kReference), {TextParameter(kExternalId, text)}, {}, nullptr, {}, made);
+       }},
+  };
+  const std::string refused[] = {"a" + std::string(1 << 20, '\x80'),  // one lead byte, then continuations only
+                                 "Bolt\xC3",                          // cut short
+                                 "\xC0\xAF",                          // an overlong slash
+                                 "\xE0\x80\xAF",                      // the same, three bytes long
+                                 "\xED\xA0\x80",                      // a surrogate
+                                 "\xF4\x90\x80\x80",                  // beyond U+10FFFF
+                                 "Bo\xFFlt"};
+  recorder.Clear();
+  for (const std::string& text : refused) {
+    for (const auto& [entry, call] : entries) {
+      EXPECT_EQ(call(text), E_INVALIDARG) << entry << " " << testing::PrintToString(text.substr(0, 8));
+    }
+  }
+  EXPECT_THAT((std::array{NameOf(frame), NameOf(bolt)}), ElementsAre("Frame", "Bolt.1"));
+  EXPECT_THAT(Port::Names(frame), IsEmpty());
+  EXPECT_THAT(Rep::InstancesOf(shape), IsEmpty());
+  EXPECT_THAT(recorder.events, IsEmpty());
+
+  // The limit of a name counts characters, whatever their width.
+  const auto repeated = [](int count, std::string_view character) {
+    std::string text;
+    for (int made = 0; made < count; ++made) text += character;
+    return text;
+  };
+  EXPECT_EQ(onFrame->SetStringSva(kExternalId, repeated(100, "\xE2\x82\xAC")), S_OK);
+  EXPECT_EQ(onFrame->SetStringSva(kExternalId, repeated(101, "\xC3\xA9")), E_INVALIDARG);
+  EXPECT_EQ(NameOf(frame), repeated(100, "\xE2\x82\xAC"));
 }
 
 TEST_F(ModelAttributes, RefuseToWriteADeletedObject) {

@@ -18,6 +18,41 @@ TEST_F(Toolkit, StringsCountCharactersNotBytes) {
   EXPECT_EQ(text.Left(9), text);
 }
 
+TEST_F(Toolkit, TextThatIsNotUtf8IsNeverShorterThanItLooksAndIsMendedInMessages) {
+  const struct {
+    std::string bytes;
+    int length;
+    std::string mended;
+  } cases[] = {{"Gr\xC3\xB6\xC3\x9F"
+                "e",
+                5,
+                "Gr\xC3\xB6\xC3\x9F"
+                "e"},
+               {"a\x80\x80\x80", 4, "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+               {"\xC3", 1, "\xEF\xBF\xBD"},
+               {"\xC0\xAF!", 3, "\xEF\xBF\xBD\xEF\xBF\xBD!"},
+               {"\xED\x9F\xBF", 1, "\xED\x9F\xBF"},
+               {"\xED\xA0\x80", 3, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+               {"\xF4\x8F\xBF\xBF", 1, "\xF4\x8F\xBF\xBF"},
+               {"\xF4\x90\x80\x80", 4, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}};
+  constexpr NUQMessage kMessages[] = {{"Unknown", "No part is named {1}."}};
+  NUQMsgCatalog::Register("Catalog", kMessages);
+  for (const auto& [bytes, length, mended] : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    const NUQUnicodeString text = bytes;
+    EXPECT_EQ(text.IsWellFormed(), bytes == mended);
+    EXPECT_EQ(text.GetLengthInChar(), length);
+    EXPECT_EQ(text.Left(1).GetLengthInChar(), 1);
+    EXPECT_EQ(text.Mended(), mended);
+    EXPECT_EQ(NUQGetNlsString("Catalog", "Unknown", std::array{text}), "No part is named " + mended + ".");
+
+    const auto error = std::make_shared<NUQInputError>("Unknown", "Catalog");
+    error->SetNLSDiagnosticParams({text});
+    EXPECT_THAT(error->GetNLSDiagnosticParams(), ElementsAre(mended));
+    EXPECT_EQ(error->what(), "No part is named " + mended + ".");
+  }
+}
+
 TEST_F(Toolkit, ListsCheckTheirPositions) {
   NUQList<int> list{10, 20};
   const NUQOmxVector<int> vector{10, 20};

@@ -1,5 +1,7 @@
 #include "NUQPrdProductInternalFactory.h"
 
+#include <algorithm>
+
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQHyxObjectServices.h"
 #include "NUQHyxPLMCoreServices.h"
@@ -37,6 +39,14 @@ constexpr std::string_view kAbstractTypes[] = {NUQTypeName::kReferenceExtPos, NU
 constexpr std::array kScalesBySize = {NUQScale::Nanometric, NUQScale::ExtraSmall, NUQScale::Small,
                                       NUQScale::Normal,     NUQScale::Large,      NUQScale::ExtraLarge};
 static_assert(kScalesBySize.size() == NUQAttrValue::kScales.size());
+
+/// Whether the parameter holds no text, or text that the store will take: a refusal there would come after the
+/// creation.
+bool HoldsWellFormedText(const NUQIHyxParm_var& parameter) {
+  const NUQIValue_var value = parameter ? parameter->Value() : nullptr;
+  const NUQUnicodeString* text = value ? value->Content().As<NUQUnicodeString>() : nullptr;
+  return !text || text->IsWellFormed();
+}
 
 HRESULT CheckProductType(const NUQIType_var& type) {
   const NUQIType_var productType = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kReference);
@@ -118,6 +128,7 @@ class EditedCreation {
   HRESULT Accept(const NUQIType_var& type, const Parameters& attributes, const NUQPrdEditionParameters& parameters) {
     NUQ_RETURN_IF_FAILED(CheckProductType(type));
     NUQ_RETURN_IF_FAILED(CheckAvailability(type, parameters));
+    if (!std::all_of(attributes.begin(), attributes.end(), HoldsWellFormedText)) return E_INVALIDARG;
 
     Parameters undeclared;
     NUQ_RETURN_IF_FAILED(

@@ -87,6 +87,7 @@ HRESULT FindFreeName(const NUQIPLMRepInstances& siblings, const NUQIPrdRepInstan
 HRESULT NUQPLMRepInstanceCreationServices::CheckAddAllowed(const NUQIPrdObject_var& product,
                                                            const NUQIPsiRepresentationReference_var& representation,
                                                            std::string_view name) {
+  if (!NUQUnicodeString::IsWellFormed(name)) return E_INVALIDARG;
   if (IsTechnologicalRepresentation(representation) && IsRepReferenceSaved(representation)) return E_FAIL;
   if (IsTooLong(name)) return E_FAIL;
   if (name.empty()) return S_OK;

@@ -26,9 +26,10 @@ struct NUQEntity::Dependents {
 namespace {
 
 bool SuitsAsElement(const NUQPLMAttribute& attribute, const NUQOmxAny& value) {
+  if (value.GetKind() != attribute.kind) return false;
   const NUQUnicodeString* text = value.As<NUQUnicodeString>();
-  return value.GetKind() == attribute.kind &&
-         (!text || attribute.maxLength == 0 || text->GetLengthInChar() <= attribute.maxLength);
+  if (!text) return true;
+  return text->IsWellFormed() && (attribute.maxLength == 0 || text->GetLengthInChar() <= attribute.maxLength);
 }
 
 bool Suits(const NUQPLMAttribute& attribute, const NUQOmxAny& value) {
