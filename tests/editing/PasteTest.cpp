@@ -163,6 +163,42 @@ TEST_F(Pasting, KeepsTheAbsolutePositionAndTheColourOfAnOccurrence) {
   EXPECT_EQ(OwnColor(Graphics({Paste(assembly, Copy({{a}})), b})), kRed);
 }
 
+TEST_F(Pasting, RefusesADestinationThatDoesNotLeadToTheTargetBeforeMakingAnything) {
+  const Object hub = Reference("Hub");
+  const Object frame = Reference("Frame");
+  const Object hub1 = Add(assembly, hub);
+  const Object frame1 = Add(assembly, frame);
+  Place(hub1, Translation(100, 0, 0));
+  Place(frame1, Translation(0, 10, 0));
+  Paint(Graphics({hub1}), kRed);
+  const Object record = Copy({{assembly, hub1}});
+  const struct {
+    Object target;
+    Objects destination;
+  } refused[] = {{assembly, {}},
+                 {frame, {assembly, hub1, frame1}},  // Frame.1 does not lie under the hub
+                 {frame1, {assembly, hub1, frame1}},
+                 {assembly, {assembly, frame1}},  // it leads to the frame
+                 {frame, {hub1, frame1}},
+                 {frame, {assembly, frame, frame1}}};
+  recorder.Clear();
+  for (const auto& [target, destination] : refused) {
+    SCOPED_TRACE(testing::PrintToString(NamesOf(destination)));
+    Objects pasted;
+    EXPECT_EQ(As<NUQIPLMClientCorePaste>(target)->Paste({record}, &kFormat, pasted,
+                                                        NUQMake<NUQPLMClientCorePath>(destination).Get()),
+              E_INVALIDARG);
+    EXPECT_THAT(pasted, IsEmpty());
+  }
+  EXPECT_THAT(Children(assembly), ElementsAre(hub1, frame1));
+  EXPECT_THAT(Children(frame), IsEmpty());
+  EXPECT_THAT(recorder.events, IsEmpty());
+
+  const Object copy = Paste(frame, record, {assembly, frame1});
+  EXPECT_THAT(PositionOf(copy), IsAt(Translation(100, -10, 0)));
+  EXPECT_EQ(OwnColor(Graphics({copy})), kRed);
+}
+
 TEST_F(Pasting, MovesACutInstanceWithItsOwnPosition) {
   const auto [shelf, box] = Chain("Shelf", "Box");
   const Object original = Add(box, bolt);

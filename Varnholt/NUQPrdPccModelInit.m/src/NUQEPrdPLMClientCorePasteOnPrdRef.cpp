@@ -296,6 +296,8 @@ HRESULT NUQEPrdPLMClientCorePasteOnPrdRef::Paste(const Objects& objects, const N
 
   // A list that does not begin with a record was not copied by the client core, and is somebody else's to paste.
   if (!NUQIPLMClientCoreCCPRecord_var(objects.First())) return S_OK;
+  // Before anything is made, since the copies are placed along it.
+  if (path) NUQ_RETURN_IF_FAILED(Appearance::CheckDestination(*path, GetImpl()));
   if (TryPasteOpeness(OfferedAtoms::FirstOfEachRecord, objects, format, pasted)) return S_OK;
 
   const Object target = GetImpl();

@@ -78,6 +78,20 @@ HRESULT CopyInheritedPGP(const NUQIPLMClientCorePath& copied, bool endsWithRepIn
 
 }  // namespace
 
+HRESULT NUQPrdPastedAppearance::CheckDestination(const NUQIPLMClientCorePath& destination,
+                                                 const NUQBaseUnknown_var& target) {
+  NUQListPtrNUQBaseUnknown elements;
+  NUQ_RETURN_IF_FAILED(destination.GetElements(elements));
+  if (elements.IsEmpty()) return E_INVALIDARG;
+
+  NUQNavReferenceSR reached = AsNavReference(elements.First());
+  for (auto element = elements.begin() + 1; reached && element != elements.end(); ++element) {
+    const NUQNavInstanceSR instance = AsNavInstance(*element);
+    reached = instance && FatherOf(instance) == reached ? ReferenceOf(instance) : nullptr;
+  }
+  return reached && reached == AsNavReference(target) ? S_OK : E_INVALIDARG;
+}
+
 HRESULT NUQPrdPastedAppearance::KeepAbsolutePosition(const NUQBaseUnknown_var& instance,
                                                      const NUQIPLMClientCorePath& copied,
                                                      const NUQIPLMClientCorePath& destination) {

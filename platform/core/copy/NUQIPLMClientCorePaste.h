@@ -17,7 +17,8 @@ class NUQIPLMClientCorePaste : public NUQBaseUnknown {
 
   /// Pastes the records among `objects`, atom by atom, and appends each new object to `pasted`, which must be empty.
   /// With `path`, this object in its context, a copied instance keeps the absolute position and the graphic properties
-  /// that it shows where it was copied; without, its own.
+  /// that it shows where it was copied; without, its own. A path that does not lead, instance under reference, from
+  /// its first element down to this object gives E_INVALIDARG before anything is pasted; so does an empty one.
   ///
   /// A refusal by a rule is thrown as a `NUQError`. The first failure ends the paste, and nothing is rolled back.
   virtual HRESULT Paste(const NUQListValNUQBaseUnknown_var& objects, const NUQFormat* format,
