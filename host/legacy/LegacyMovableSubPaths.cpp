@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "LegacyOverloads.h"
 #include "LegacyPathKey.h"
 #include "NUQEntityStore.h"
 #include "NUQIPLMRepositionable.h"
@@ -125,6 +126,8 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
     isFlexible = IsFlexible(NUQEntity::Loaded(reference));
     return S_OK;
   }
+
+  bool KeepsAnyPosition() const override { return CountLegacyHolders() > 0; }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The positions of the legacy repositioning model: each instance keeps those of the occurrences that begin with it.
 
+#include "LegacyOverloads.h"
+
 #include <map>
 
 #include "LegacyPathKey.h"
@@ -11,6 +13,9 @@
 #include "PLMLinkFacade.h"
 
 namespace {
+
+/// The instances that keep any position, in every session.
+constinit std::size_t holderCount = 0;
 
 /// The identity without a context.
 NUQMathTransformation FrameOf(const NUQIMovable_var& context) {
@@ -50,14 +55,38 @@ class Overload final : public NUQIMovable {
 };
 
 /// The instance's marker is raised while it has any; it keeps the current model away.
-struct Overloads final : NUQAnnex {
+class Overloads final : public NUQAnnex {
+ public:
+  ~Overloads() override { Clear(); }
+
   /// A copy starts without any.
   void CopyTo(NUQEntity& copy) const override {
     // The attribute is a boolean of the copy's own type.
     std::ignore = copy.Write(NUQAttr::kHasInstanciationValue, false);
   }
 
-  std::map<LegacyPathKey, NUQOmxSR<Overload>> byPath;
+  const NUQOmxSR<Overload>* Find(const LegacyPathKey& key) const {
+    const auto found = byPath_.find(key);
+    return found == byPath_.end() ? nullptr : &found->second;
+  }
+
+  NUQOmxSR<Overload>& Get(LegacyPathKey key) {
+    const bool wasEmpty = byPath_.empty();
+    NUQOmxSR<Overload>& overload = byPath_[std::move(key)];
+    if (wasEmpty) ++holderCount;
+    return overload;
+  }
+
+  void Clear() {
+    if (byPath_.empty()) return;
+    byPath_.clear();
+    --holderCount;
+  }
+
+  bool IsEmpty() const { return byPath_.empty(); }
+
+ private:
+  std::map<LegacyPathKey, NUQOmxSR<Overload>> byPath_;
 };
 
 class OverloadManager final : public NUQILegacyOverloadManager {
@@ -67,8 +96,8 @@ class OverloadManager final : public NUQILegacyOverloadManager {
   NUQBaseUnknown_var GetOverload(const NUQListValNUQBaseUnknown_var& path) const override {
     const auto* overloads = instance_->FindAnnex<Overloads>();
     if (!overloads) return nullptr;
-    const auto found = overloads->byPath.find(KeyOfInstances(path));
-    return found == overloads->byPath.end() ? nullptr : found->second;
+    const NUQOmxSR<Overload>* found = overloads->Find(KeyOfInstances(path));
+    return found ? *found : nullptr;
   }
 
   NUQBaseUnknown_var GetOverloadForEdit(const NUQListValNUQBaseUnknown_var& path) override {
@@ -76,7 +105,7 @@ class OverloadManager final : public NUQILegacyOverloadManager {
     if (key.size() < 2 || key.front() != instance_->PhysicalId()) return nullptr;
     if (FAILED(instance_->Write(NUQAttr::kHasInstanciationValue, true))) return nullptr;
 
-    NUQOmxSR<Overload>& overload = instance_->Annex<Overloads>().byPath[std::move(key)];
+    NUQOmxSR<Overload>& overload = instance_->Annex<Overloads>().Get(std::move(key));
     if (!overload) overload = NUQMake<Overload>();
     return overload;
   }
@@ -86,6 +115,8 @@ class OverloadManager final : public NUQILegacyOverloadManager {
 };
 
 }  // namespace
+
+std::size_t CountLegacyHolders() { return holderCount; }
 
 class NUQELegacyScopingObject final : public NUQIScopingObjectForOldPGPPMRPrivateReps {
   NUQ_DECLARE_CLASS;
@@ -110,7 +141,7 @@ class NUQELegacyScopingObject final : public NUQIScopingObjectForOldPGPPMRPrivat
   HRESULT RemoveLegacyPositions() override {
     if (IsNull()) return E_FAIL;
     if (!HoldsPositions()) return S_OK;
-    Instance().Annex<Overloads>().byPath.clear();
+    Instance().Annex<Overloads>().Clear();
     return Instance().Write(NUQAttr::kHasInstanciationValue, false);
   }
 
@@ -119,7 +150,7 @@ class NUQELegacyScopingObject final : public NUQIScopingObjectForOldPGPPMRPrivat
 
   bool HoldsPositions() const {
     const auto* overloads = Instance().FindAnnex<Overloads>();
-    return overloads && !overloads->byPath.empty();
+    return overloads && !overloads->IsEmpty();
   }
 };
 NUQ_DEFINE_EXTENSION(NUQELegacyScopingObject, ClassKind::Stateless, LateTypeOf(NUQPLMCoreType::Instance));

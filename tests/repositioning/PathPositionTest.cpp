@@ -1,4 +1,5 @@
 #include "NUQIPrdPositionServices.h"
+#include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQPLMLifeCycle.h"
 #include "NUQSession.h"
 #include "PLMI3DPositionServices.h"
@@ -43,6 +44,15 @@ TEST_F(PathPosition, PrefersTheLegacyModelThenTheCurrentOne) {
 
   EXPECT_EQ(NUQGetRepositionableFactory()->UnsetRepositionable({door, hinge}), S_OK);
   EXPECT_THAT(Relative(toHinge), IsAt(Translation(0, 0, 7)));
+}
+
+TEST_F(PathPosition, SeesTheLegacyPositionsOfOneInstanceWhenAnotherDropsItsOwn) {
+  RepositionInLegacyModel({door, hinge}, Translation(0, 0, 7));
+  RepositionInLegacyModel(toHinge, Translation(0, 0, 8));
+  const NUQIScopingObjectForOldPGPPMRPrivateReps_var carPositions = car;
+  for (int time = 0; time < 2; ++time) ASSERT_EQ(carPositions->RemoveLegacyPositions(), S_OK);
+  EXPECT_THAT(Relative(toHinge), IsAt(Translation(0, 0, 7)));
+  EXPECT_THAT(Absolute(toHinge), IsAt(Translation(10, 20, 7)));
 }
 
 TEST_F(PathPosition, AFailureLeavesTheOutputAlone) {

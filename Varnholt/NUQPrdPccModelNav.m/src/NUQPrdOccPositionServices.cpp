@@ -43,6 +43,11 @@ using LegacyHolders = std::vector<LegacyHolder>;
 template <class Element>
 LegacyHolders LegacyHoldersOf(std::span<const Element> path) {
   LegacyHolders holders;
+  // Most sessions keep no legacy position, and then no instance needs asking.
+  if (const NUQIRepositionableFactory_var factory = NUQGetRepositionableFactory();
+      factory && !factory->KeepsAnyPosition()) {
+    return holders;
+  }
   for (std::size_t index = 0; index + 1 < path.size(); ++index) {
     if (NUQILegacyOverloadManager_var manager = LegacyManagerOf(path[index])) holders.push_back({index, manager});
   }
@@ -143,8 +148,10 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
   // A repositioning is held by an instance above the one that it moves, so a model is asked only below an instance
   // that holds some of its positions. One that is missing is asked at once: that is a failure. Each prefix is a view
   // of the one path, and what each instance holds is learnt once.
+  const NUQIRepositionableFactory_var legacy = NUQGetRepositionableFactory();
+  const bool mayKeepLegacy = !legacy || legacy->KeepsAnyPosition();
   Models models;
-  models.legacy = !NUQGetRepositionableFactory();
+  models.legacy = !legacy;
   models.current = !models.hasCurrent;
   LegacyHolders holders;
   NUQMathTransformation product;
@@ -156,7 +163,7 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
       NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, holders, relative));
       product = product * relative;
     }
-    if (NUQILegacyOverloadManager_var manager = LegacyManagerOf(last)) {
+    if (NUQILegacyOverloadManager_var manager = mayKeepLegacy ? LegacyManagerOf(last) : nullptr) {
       holders.push_back({static_cast<std::size_t>(length - 1), std::move(manager)});
       models.legacy = true;
     }

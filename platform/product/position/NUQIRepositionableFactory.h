@@ -23,6 +23,9 @@ class NUQIRepositionableFactory : public NUQBaseUnknown {
   }
   /// Whether the reference has any movable sub-path.
   virtual HRESULT IsFlexibleReference(const NUQBaseUnknown* reference, bool& isFlexible) const = 0;
+  /// Whether any instance keeps a position of this model, which a search may ask before it asks each instance.
+  /// Constant time.
+  virtual bool KeepsAnyPosition() const = 0;
 };
 
 using NUQIRepositionableFactory_var = NUQHandle<NUQIRepositionableFactory>;
