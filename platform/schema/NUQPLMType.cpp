@@ -10,7 +10,11 @@ using qzl::internal::fct_FindMetaObject;
 
 namespace {
 
-struct Types : NUQNameMap<std::unique_ptr<NUQPLMType>> {};
+/// The types, owned by their declaration order, and found by name.
+struct Types {
+  std::vector<std::unique_ptr<NUQPLMType>> declared;
+  NUQNameTable<const NUQPLMType> byName;
+};
 
 NUQMetaClass* DeriveLateType(std::string_view name, NUQMetaClass* base) {
   NUQMetaClass* lateType = fct_FindMetaObject(name);
@@ -38,7 +42,8 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
   if (base) attributes_ = base->attributes_;
   attributes_.insert(attributes_.end(), declaration.attributes.begin(), declaration.attributes.end());
   for (const NUQPLMAttribute& attribute : attributes_) {
-    NUQOmxAssert(attributesByName_.emplace(attribute.name, &attribute).second, "attribute names are unique");
+    NUQOmxAssert(!attributesByName_.Find(attribute.name), "attribute names are unique");
+    attributesByName_.Add(attribute.name, &attribute);
   }
   modified_ = FindAttribute(NUQAttr::kModified);
 }
@@ -47,14 +52,13 @@ const NUQPLMType& NUQPLMType::Declare(const NUQPLMTypeDeclaration& declaration) 
   if (const NUQPLMType* known = Find(declaration.name)) return *known;
   const NUQPLMType* base = Find(declaration.base);
   NUQOmxAssert(base || declaration.base.empty(), "the base type is declared");
-  return *NUQImmortal<Types>().emplace(declaration.name, new NUQPLMType(declaration, base)).first->second;
+  Types& types = NUQImmortal<Types>();
+  const NUQPLMType& type = *types.declared.emplace_back(new NUQPLMType(declaration, base));
+  types.byName.Add(type.Name(), &type);
+  return type;
 }
 
-const NUQPLMType* NUQPLMType::Find(std::string_view name) {
-  const Types& types = NUQImmortal<Types>();
-  const auto found = types.find(name);
-  return found == types.end() ? nullptr : found->second.get();
-}
+const NUQPLMType* NUQPLMType::Find(std::string_view name) { return NUQImmortal<Types>().byName.Find(name); }
 
 bool NUQPLMType::IsKindOf(const NUQPLMType& type) const {
   const NUQPLMType* ancestor = this;
@@ -68,10 +72,7 @@ bool NUQPLMType::IsKindOf(std::string_view name) const {
   return ancestor != nullptr;
 }
 
-const NUQPLMAttribute* NUQPLMType::FindAttribute(std::string_view name) const {
-  const auto found = attributesByName_.find(name);
-  return found == attributesByName_.end() ? nullptr : found->second;
-}
+const NUQPLMAttribute* NUQPLMType::FindAttribute(std::string_view name) const { return attributesByName_.Find(name); }
 
 std::optional<std::string_view> NUQPLMType::FindProperty(std::string_view name) const {
   for (const NUQPLMType* type = this; type; type = type->base_) {

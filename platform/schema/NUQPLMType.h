@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NUQMetaClass.h"
-#include "NUQNameMap.h"
+#include "NUQNameTable.h"
 #include "NUQOmxAny.h"
 #include "NUQPLMCoreType.h"
 
@@ -82,7 +82,7 @@ class NUQPLMType {
   NUQPLMCoreType coreType_;
   NUQMetaClass* lateType_;
   std::vector<NUQPLMAttribute> attributes_;
-  std::unordered_map<std::string_view, const NUQPLMAttribute*> attributesByName_;
+  NUQNameTable<const NUQPLMAttribute> attributesByName_;
   const NUQPLMAttribute* modified_ = nullptr;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;

@@ -1,5 +1,6 @@
 #include "AssemblyTest.h"
 #include "NUQMsgCatalog.h"
+#include "NUQNameTable.h"
 #include "NUQWalk.h"
 
 namespace {
@@ -139,6 +140,21 @@ TEST_F(Toolkit, APausedWalkGoesOnWhereItPaused) {
   }));
   EXPECT_FALSE(stopped.Resume(visit));
   EXPECT_THAT(order, ElementsAre(0, 1));
+}
+
+TEST_F(Toolkit, ANameTableTellsApartNamesThatAgreeInLengthAndEnds) {
+  // All agree in their length and their first, middle and last bytes, so they share one probe sequence.
+  std::vector<std::string> names;
+  for (char letter = 'a'; letter <= 'z'; ++letter) names.push_back(std::string("Vx_") + letter + "_Mx_1");
+  std::vector<int> objects(names.size());
+  NUQNameTable<int> table;
+  EXPECT_EQ(table.Find("Vx_a_Mx_1"), nullptr);
+  for (std::size_t index = 0; index < names.size(); ++index) table.Add(names[index], &objects[index]);
+
+  for (std::size_t index = 0; index < names.size(); ++index) EXPECT_EQ(table.Find(names[index]), &objects[index]);
+  EXPECT_EQ(table.Find("Vx_A_Mx_1"), nullptr);
+  EXPECT_EQ(table.Find("Vx_a_Mx_"), nullptr);
+  EXPECT_EQ(table.Find(""), nullptr);
 }
 
 }  // namespace
