@@ -4,10 +4,11 @@
 
 /// Questions about the type of an entity or a proxy. A null object or type gives false, or a null type.
 struct NUQHyxObjectTypeAccessProtectedServices {
-  /// Whether the object is of the type or of one derived from it.
-  static bool DoesObjectSupportsType(const NUQIHyxObject_var& object, const NUQIType_var& type) {
-    return object && object->Type()->IsaKindOf(type);
-  }
+  /// Whether the object, through any of its interfaces, is of the type or of one derived from it. An entity answers
+  /// from its schema type, without a knowledge view.
+  static bool DoesObjectSupportsType(const NUQBaseUnknown_var& object, const NUQIType* type);
+  /// The same for the type of that name, which an entity need not look up.
+  static bool DoesObjectSupportsType(const NUQBaseUnknown_var& object, std::string_view typeName);
   /// The object's own type; this platform does not tell a maker's types from a customer's.
   static NUQIType_var GetPrimaryType(const NUQIHyxObject_var& object) { return object ? object->Type() : nullptr; }
   static NUQIType_var GetFirstKVType(const NUQIHyxObject_var& object) { return GetPrimaryType(object); }

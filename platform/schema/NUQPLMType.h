@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <span>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "NUQNameTable.h"
 #include "NUQOmxAny.h"
 #include "NUQPLMCoreType.h"
+
+class NUQIType;
 
 /// An attribute of a type. Its texts must last as long as the process.
 struct NUQPLMAttribute {
@@ -74,6 +77,10 @@ class NUQPLMType {
   /// The value that the type or its nearest base gives a property.
   std::optional<std::string_view> FindProperty(std::string_view name) const;
 
+  /// The knowledge type of this one, once the knowledge layer has made it; that layer owns it.
+  NUQIType* KnowledgeType() const { return knowledgeType_.load(std::memory_order_acquire); }
+  void SetKnowledgeType(NUQIType* type) const { knowledgeType_.store(type, std::memory_order_release); }
+
  private:
   NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMType* base);
 
@@ -86,6 +93,7 @@ class NUQPLMType {
   const NUQPLMAttribute* modified_ = nullptr;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;
+  mutable std::atomic<NUQIType*> knowledgeType_ = nullptr;
 };
 
 /// The names under which identification and the adaptors know a type.

@@ -53,7 +53,7 @@ void Delete(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities) {
 }  // namespace
 
 bool NUQPLMBasicStructureServices::DoesObjectSupportsType(const NUQBaseUnknown_var& object, std::string_view typeName) {
-  return NUQHyxObjectTypeAccessProtectedServices::DoesObjectSupportsType(object, TypeNamed(typeName));
+  return NUQHyxObjectTypeAccessProtectedServices::DoesObjectSupportsType(object, typeName);
 }
 
 bool NUQPLMBasicStructureServices::DoesObjectSupportsAsFirstKVType(const NUQBaseUnknown_var& object,

@@ -1,5 +1,6 @@
 #include "NUQKnowledgeType.h"
 
+#include <mutex>
 #include <unordered_map>
 
 #include "NUQImmortal.h"
@@ -14,10 +15,16 @@ struct SchemaTypes : std::unordered_map<const NUQPLMType*, NUQOmxSR<NUQKnowledge
 
 NUQKnowledgeType* NUQKnowledgeType::Of(const NUQPLMType* type) {
   if (!type) return nullptr;
+  if (NUQIType* known = type->KnowledgeType()) [[likely]]
+    return static_cast<NUQKnowledgeType*>(known);
+
+  NUQIType* father = type->Base() ? Of(type->Base()) : NUQParmDictionary::FeatureType();
+  static std::mutex lock;
+  const std::lock_guard guard(lock);
   NUQOmxSR<NUQKnowledgeType>& known = NUQImmortal<SchemaTypes>()[type];
   if (!known) {
-    NUQIType* father = type->Base() ? Of(type->Base()) : NUQParmDictionary::FeatureType();
     known = NUQMake<NUQKnowledgeType>(NUQTypeDefinition{type->Name(), type->Name(), father}, type);
+    type->SetKnowledgeType(known.Get());
   }
   return known.Get();
 }
