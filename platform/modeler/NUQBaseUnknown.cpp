@@ -1,8 +1,107 @@
 #include "NUQBaseUnknown.h"
 
+#include <array>
+#include <new>
+#include <utility>
+
 #include "NUQAttachments.h"
 #include "NUQHandle.h"
 #include "NUQMetaRegistry.h"
+
+namespace {
+
+#ifndef __SANITIZE_ADDRESS__
+/// Freed blocks of the small sizes, for the thread that freed them. A block is the heap's own, so any thread may give
+/// it back to the heap. The lists need no destructor, and so stay usable while the thread's other objects are
+/// destroyed; `Reaper` empties them when the thread ends, and from then on blocks go straight to the heap.
+class FreeLists {
+ public:
+  static constexpr std::size_t kLargest = 256;
+  /// Enough for the extensions of a few edits, few enough that little heap stays held.
+  static constexpr int kKept = 512;
+
+  /// Blocks are 16 bytes apart and 8 short of a multiple of 16, the sizes that the heap hands out for any request
+  /// in between, so that rounding a size up to its block takes no more memory.
+  static constexpr std::size_t ClassOf(std::size_t size) { return size <= 24 ? 1 : (size + 7) / 16; }
+  static constexpr std::size_t BlockSize(std::size_t sizeClass) { return 16 * sizeClass + 8; }
+
+  void* Take(std::size_t sizeClass) {
+    Block*& first = first_[sizeClass];
+    if (!first) return nullptr;
+    --count_[sizeClass];
+    return std::exchange(first, first->next);
+  }
+
+  /// False when the block should go to the heap.
+  bool Keep(void* object, std::size_t sizeClass) {
+    if (finished_ || count_[sizeClass] == kKept) return false;
+    if (!reaperStarted_) [[unlikely]]
+      StartReaper();
+    ++count_[sizeClass];
+    first_[sizeClass] = new (object) Block{first_[sizeClass]};
+    return true;
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  struct Reaper {
+    Reaper() = default;
+    Reaper(const Reaper&) = delete;
+    Reaper& operator=(const Reaper&) = delete;
+    ~Reaper();
+  };
+
+  void StartReaper();
+
+  static constexpr std::size_t kClasses = (kLargest + 7) / 16 + 1;
+
+  std::array<Block*, kClasses> first_{};
+  std::array<int, kClasses> count_{};
+  bool reaperStarted_ = false;
+  bool finished_ = false;
+};
+
+// The lists are small, so they may take the static thread storage that the loader keeps for libraries.
+[[gnu::tls_model("initial-exec")]] constinit thread_local FreeLists freeLists;
+
+void FreeLists::StartReaper() {
+  reaperStarted_ = true;
+  static thread_local const Reaper reaper;
+}
+
+FreeLists::Reaper::~Reaper() {
+  freeLists.finished_ = true;
+  for (Block*& first : freeLists.first_) {
+    while (first) ::operator delete(std::exchange(first, first->next));
+  }
+}
+#endif
+
+}  // namespace
+
+void* NUQBaseUnknown::operator new(std::size_t size) {
+#ifndef __SANITIZE_ADDRESS__
+  if (size <= FreeLists::kLargest) {
+    const std::size_t sizeClass = FreeLists::ClassOf(size);
+    if (void* block = freeLists.Take(sizeClass)) return block;
+    return ::operator new(FreeLists::BlockSize(sizeClass));
+  }
+#endif
+  return ::operator new(size);
+}
+
+void NUQBaseUnknown::operator delete(void* object, [[maybe_unused]] std::size_t size) noexcept {
+#ifndef __SANITIZE_ADDRESS__
+  if (size <= FreeLists::kLargest) {
+    // The block is larger than `size`.
+    if (!freeLists.Keep(object, FreeLists::ClassOf(size))) ::operator delete(object);
+    return;
+  }
+#endif
+  ::operator delete(object);
+}
 
 NUQMetaClass* NUQBaseUnknown::MetaObject() {
   static NUQMetaClass* const meta =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +42,12 @@ class NUQBaseUnknown {
 
   NUQBaseUnknown(const NUQBaseUnknown&) = delete;
   NUQBaseUnknown& operator=(const NUQBaseUnknown&) = delete;
+
+  /// Small objects, above all the extensions that come and go with their handles, are kept for reuse on a free list of
+  /// the thread that frees them; larger ones go to the heap. Outside the sanitizer build only, where a reused block
+  /// would hide a use after free.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* object, std::size_t size) noexcept;
 
   /// For handles: a new object carries one reference, and goes with its last.
   void AddRef() const {
