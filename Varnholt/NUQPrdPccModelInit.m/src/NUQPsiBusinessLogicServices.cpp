@@ -1,6 +1,7 @@
 #include "NUQPsiBusinessLogicServices.h"
 
 #include "NUQDiagnostics.h"
+#include "NUQFLPZmoInstanceAdapter.h"
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
@@ -17,12 +18,11 @@ bool IsA(const NUQBaseUnknown_var& object, std::string_view type) {
 }
 
 /// None when the object has no knowledge view or no such value.
-std::optional<NUQUnicodeString> ReadText(const NUQIInstance_var& object, std::string_view attribute) {
-  const NUQIValue_var value = object ? object->GetValue(attribute) : nullptr;
-  return value ? std::optional(value->AsString()) : std::nullopt;
+std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown_var& object, std::string_view attribute) {
+  return NUQFLPZmoInstanceAdapter::ReadText(object.Get(), attribute);
 }
 
-bool Reads(const NUQIInstance_var& object, std::string_view attribute, std::string_view expected) {
+bool Reads(const NUQBaseUnknown_var& object, std::string_view attribute, std::string_view expected) {
   const std::optional<NUQUnicodeString> text = ReadText(object, attribute);
   return text && *text == expected;
 }

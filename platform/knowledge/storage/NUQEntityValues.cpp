@@ -32,6 +32,19 @@ NUQIValue_var NUQEntityValues::Read(const NUQEntity& entity, std::string_view na
   return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateList(name, std::move(values));
 }
 
+std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entity, std::string_view name) {
+  const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
+  if (!attribute || entity.Value(*attribute).IsNone()) return std::nullopt;
+
+  const auto* text = entity.Value(*attribute).As<NUQUnicodeString>();
+  if (text && !attribute->isMultiValued) {
+    // `Read` makes no value without a type for it.
+    return NUQKnowledgeType::OfElements(*attribute) ? std::optional(*text) : std::nullopt;
+  }
+  const NUQIValue_var value = Read(entity, name);
+  return value ? std::optional(value->AsString()) : std::nullopt;
+}
+
 HRESULT NUQEntityValues::Write(NUQEntity& entity, std::string_view name, const NUQIValue& value) {
   const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
   if (!attribute) return E_INVALIDARG;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "NUQEntity.h"
 #include "NUQIValue.h"
 
@@ -8,6 +10,9 @@ namespace NUQEntityValues {
 
 /// A new parameter named like the attribute; null when there is no such attribute or it is unset.
 NUQIValue_var Read(const NUQEntity& entity, std::string_view attribute);
+
+/// What `Read(entity, attribute)->AsString()` gives, none where `Read` gives null. A plain string is not made a value.
+std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, std::string_view attribute);
 
 /// Stores a value, whether or not the attribute is controlled, with the codes of `NUQEntity::Write`.
 HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& value);

@@ -64,6 +64,18 @@ NUQSubscription NUQFLPZmoInstanceAdapter::AddInstanceListener(NUQInstanceListene
   return IsNull() ? nullptr : NUQEntity::Of(this).Annex<Listeners>().events.Subscribe(std::move(listener));
 }
 
+std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBaseUnknown* object,
+                                                                   std::string_view name) {
+  // Every knowledge view of an entity reads its values as `GetValueInternal` does.
+  const NUQEntity* entity = NUQEntity::From(object);
+  if (entity && entity->GetMetaObject()->FindBinding(NUQIInstance::ClassId())) {
+    return NUQEntityValues::ReadText(*entity, name);
+  }
+  const NUQIInstance_var view = object;
+  const NUQIValue_var value = view ? view->GetValue(name) : nullptr;
+  return value ? std::optional(value->AsString()) : std::nullopt;
+}
+
 void NUQFLPZmoInstanceAdapter::AdviseSpecificEvent(const NUQIHyxSignature& event,
                                                    const NUQListValNUQBaseUnknown_var& arguments) {
   if (const auto* listeners = NUQEntity::Of(this).FindAnnex<Listeners>()) listeners->events.Send(event, arguments);
