@@ -1,6 +1,7 @@
 #include <unordered_set>
 
 #include "NUQDiagnostics.h"
+#include "NUQFLPZmoInstanceAdapter.h"
 #include "NUQHyxPLMCoreServices.h"
 #include "NUQHyxTypeServices.h"
 #include "NUQIPLMClientCoreReference.h"
@@ -72,6 +73,9 @@ NUQIHyxSignature_var FindEvent(std::string_view name) {
   std::ignore = Events::GetKnowledgeEvent(name, event.Out());
   return event;
 }
+
+/// Whether a knowledge event sent to the reference can reach anyone. Events are looked up and sent only then.
+bool IsHeard(const NUQBaseUnknown* reference) { return NUQFLPZmoInstanceAdapter::MayHaveListeners(reference); }
 
 }  // namespace
 
@@ -188,19 +192,27 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQ
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const {
-  const NUQIHyxSignature_var insert = FindEvent(NUQPrdKnowledgeEvent::kInsert);
-  const NUQIHyxSignature_var inserted = FindEvent(NUQPrdKnowledgeEvent::kInserted);
-  if (!insert || !inserted) return;
-
+  // Both events are sent, or neither when one is not declared.
+  NUQIHyxSignature_var insert;
+  NUQIHyxSignature_var inserted;
+  bool isLookedUp = false;
   for (const NUQBaseUnknown_var& instance : instances) {
     const auto reference = ReferenceObjectOf<NUQBaseUnknown>(instance);
     if (!reference) continue;
+    // An event that reaches nobody changes nothing, so a pair is skipped only when neither end can hear it.
+    if (!IsHeard(GetImpl()) && !IsHeard(reference.Get())) continue;
+    if (!std::exchange(isLookedUp, true)) {
+      insert = FindEvent(NUQPrdKnowledgeEvent::kInsert);
+      inserted = FindEvent(NUQPrdKnowledgeEvent::kInserted);
+    }
+    if (!insert || !inserted) return;
     Events::SendKnowledgeEvent(GetImpl(), instance, insert);
     Events::SendKnowledgeEvent(reference, instance, inserted);
   }
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const {
+  if (!IsHeard(GetImpl())) return;
   const NUQIHyxSignature_var remove = FindEvent(NUQPrdKnowledgeEvent::kRemove);
   if (!remove) return;
   for (const NUQBaseUnknown_var& instance : instances) Events::SendKnowledgeEvent(GetImpl(), instance, remove);

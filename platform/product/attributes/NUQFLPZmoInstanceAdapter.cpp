@@ -64,6 +64,11 @@ NUQSubscription NUQFLPZmoInstanceAdapter::AddInstanceListener(NUQInstanceListene
   return IsNull() ? nullptr : NUQEntity::Of(this).Annex<Listeners>().events.Subscribe(std::move(listener));
 }
 
+bool NUQFLPZmoInstanceAdapter::MayHaveListeners(const NUQBaseUnknown* object) {
+  const NUQEntity* entity = NUQEntity::From(object);
+  return !entity || entity->FindAnnex<Listeners>();
+}
+
 std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBaseUnknown* object,
                                                                    std::string_view name) {
   // Every knowledge view of an entity reads its values as `GetValueInternal` does.

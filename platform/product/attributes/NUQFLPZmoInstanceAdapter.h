@@ -22,6 +22,9 @@ class NUQFLPZmoInstanceAdapter : public NUQIParmPublisher {
   /// controlled attribute, through the entity's model attributes.
   HRESULT InitializeValue(std::string_view name, const NUQIValue_var& value);
   [[nodiscard]] NUQSubscription AddInstanceListener(NUQInstanceListener listener);
+  /// False when no listener was ever added to the knowledge views of this entity, so that an event advised to it
+  /// would reach nobody; true for any other object. It costs no knowledge view.
+  static bool MayHaveListeners(const NUQBaseUnknown* object);
   /// What `GetValue(name)->AsString()` of the object's knowledge view gives; none when it has no knowledge view or the
   /// view no value. An entity is read without a view.
   static std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown* object, std::string_view name);
