@@ -20,3 +20,8 @@ HRESULT PLMModelerBusinessLogicServices::RunInstanceInitializationBL(
   const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
   return rules && rules->initializeInstance ? rules->initializeInstance(request) : S_FALSE;
 }
+
+bool PLMModelerBusinessLogicServices::HasAttributeInitialization() {
+  const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
+  return rules && rules->initializeAttributes;
+}

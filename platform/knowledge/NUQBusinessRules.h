@@ -50,4 +50,6 @@ struct PLMModelerBusinessLogicServices {
   static HRESULT RunDeleteCheck(const NUQListValNUQBaseUnknown_var& objects);
   /// S_FALSE without a rule.
   static HRESULT RunInstanceInitializationBL(const NUQBusinessRules::InstanceInitialization& request);
+  /// Whether the open session has an attribute initialisation rule; without one, nobody reads its parameters.
+  static bool HasAttributeInitialization();
 };

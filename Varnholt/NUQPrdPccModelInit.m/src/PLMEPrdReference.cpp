@@ -165,7 +165,7 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
                                           NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
                                           bool asContinuousQuantity) const {
   const NUQBaseUnknown_var parent = GetImpl();
-  const NUQIHyxParm_var aggregating = MakeParameter("AggregatingReference", parent);
+  NUQIHyxParm_var aggregating;
   const bool isParentPositioned = Positioning::IsReferenceExtPos(AsNavReference(parent));
 
   for (const NUQBaseUnknown_var& reference : references) {
@@ -175,8 +175,13 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
     if (!instance) continue;
     instances.Append(instance);
 
-    const HRESULT result =
-        Initialize(parent, reference, instance, occasion ? *occasion : ImplicitCreation(aggregating, reference));
+    // Only the customer's rule reads the occasion, so without one it is not built.
+    NUQBRExtraParameters implicit;
+    if (!occasion && PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
+      if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
+      implicit = ImplicitCreation(aggregating, reference);
+    }
+    const HRESULT result = Initialize(parent, reference, instance, occasion ? *occasion : implicit);
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
     if (isParentPositioned && Positioning::IsReferenceExtPos(AsNavReference(reference))) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);
