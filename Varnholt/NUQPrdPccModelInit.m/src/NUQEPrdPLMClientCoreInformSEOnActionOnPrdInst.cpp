@@ -3,6 +3,7 @@
 #include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
+#include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningSRServices.h"
@@ -30,6 +31,7 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
       const bool skip = context == NUQDeletionContext::Cascade;
       NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete({instance}, skip, /*repInstance=*/false));
     }
+    if (NUQPrdCheckedRemoval::IsChecked(this)) return S_OK;
     const NUQIPrdObject_var father = FatherOfInstance(instance);
     if (!father || NUQPrdIsInAxisSystemOperation(father)) return S_OK;
     NUQ_RETURN_IF_FAILED(

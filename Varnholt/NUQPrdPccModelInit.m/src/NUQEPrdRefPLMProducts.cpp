@@ -10,6 +10,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdComponentIterator2.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningSRServices.h"
@@ -132,7 +133,8 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
   NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
   NUQ_RETURN_IF_FAILED(management->CheckInstancesToRemove(removed));
   NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete(removed, /*skip=*/false, /*repInstance=*/false));
-  // The client core's deletion hook announces the removal.
+  // The client core's deletion hook announces the removal; the positioning rules it need not check again.
+  const NUQPrdCheckedRemoval checked(instance);
   return management->RemoveInstances(instance);
 }
 
