@@ -65,10 +65,16 @@ HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& r
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(instance, type));
 
-  NUQIInstance_var proxy;
-  HRESULT result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, &occasion);
+  HRESULT result = S_OK;
   bool isNamed = false;
-  if (SUCCEEDED(result) && proxy) result = Transfer(proxy, instance, isNamed);
+  if (PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
+    NUQIInstance_var proxy;
+    result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, &occasion);
+    if (SUCCEEDED(result) && proxy) result = Transfer(proxy, instance, isNamed);
+  } else if (!type || !type->PLMType()) {
+    // Without a rule the proxy would stay empty, so none is made; a type that cannot have one still fails.
+    result = E_INVALIDARG;
+  }
   NUQ_RETURN_IF_FAILED(result);
 
   if (isNamed && result != S_FALSE) return S_OK;
