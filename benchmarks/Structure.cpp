@@ -35,6 +35,21 @@ void AddChild(benchmark::State& state) {
   }
 }
 
+/// Every child has a name, so there is none to find.
+void FindUnnamed(benchmark::State& state) {
+  const Crate fixture;
+  for (std::int64_t number = 0; number < state.range(0); ++number) Add(fixture.crate, fixture.bolt);
+
+  Measure measure(state);
+  Product found;
+  HRESULT result = S_OK;
+  for (auto _ : state) {
+    measure(1, [&] { result = fixture.crate->GetProductByName("", found.Out()); });
+  }
+  measure.Check(result == E_FAIL && !found, "a child without a name was found");
+}
+BENCHMARK(FindUnnamed)->Arg(1000)->Arg(100000);
+
 void FindByName(benchmark::State& state) {
   const Crate fixture;
   std::vector<std::pair<std::string, const NUQBaseUnknown*>> children;
