@@ -1,7 +1,7 @@
 // Makes each allocation of an operation fail in turn, on a fresh assembly in a process and session of its own, and
-// checks what the failure leaves: the process lives, the call throws std::bad_alloc, the structure is as it was but for
-// what the operation had done before (see the README), every index agrees with the data, the session works on, and
-// once it has ended nothing is left allocated.
+// checks what the failure leaves: the process lives; the call throws std::bad_alloc, or succeeds where it could do
+// without; the structure is as it was, or whole, or holds the part that the README allows; every index agrees with the
+// data; the session works on; and once it has ended nothing is left allocated.
 
 #include <sanitizer/lsan_interface.h>
 #include <sys/wait.h>
@@ -140,7 +140,8 @@ void PrintTo(const Operation& operation, std::ostream* out) { *out << operation.
 
 HRESULT AddSeveral(Assembly& a) {
   NUQListValNUQBaseUnknown_var instances;
-  return As<NUQIPLMProducts>(a.door)->AddProducts({a.latch, a.pin}, instances);
+  // The third name makes the index of names grow.
+  return As<NUQIPLMProducts>(a.door)->AddProducts({a.latch, a.pin, a.latch}, instances);
 }
 
 HRESULT Replace(Assembly& a) {
@@ -185,6 +186,8 @@ const Operation kOperations[] = {
     {"Add", [](Assembly& a) { return Build::TryAdd(a.door, a.latch); }, "a new WEQInstance"},
     {"AddSeveral", AddSeveral, "a new WEQInstance"},
     {"Remove", [](Assembly& a) { return Build::TryRemove(a.door, a.hinge1); }, ""},
+    // Its number is noted as free for the next door.
+    {"RemoveTheFirst", [](Assembly& a) { return Build::TryRemove(a.car, a.door1); }, ""},
     {"Replace", Replace, ""},
     {"Copy", Copy, ""},
     {"Paste", [](Assembly& a) { return Clipboard::TryPaste(a.car, a.record, {a.car}); }, "a new WEQInstance"},
@@ -261,19 +264,20 @@ ChildReport InChildProcess(const std::function<void(std::vector<std::string>&)>&
   return report;
 }
 
-/// An add under each reference still loaded works, and names its instance apart from its siblings.
+/// An add under each reference still loaded works, and gives its instance the lowest number that no sibling bears.
 std::string FindFaultOfNextAdds(const Assembly& assembly) {
   for (const Object& reference : {assembly.car, assembly.door, assembly.hinge}) {
     if (reference->IsNull()) continue;
+    const std::vector<std::string> siblings = Build::ChildNames(reference);
+    int lowest = 1;
+    while (std::find(siblings.begin(), siblings.end(), "Latch." + std::to_string(lowest)) != siblings.end()) ++lowest;
+
     NUQError::NUQGetLastError();
     if (const HRESULT added = Build::TryAdd(reference, assembly.latch); FAILED(added)) {
       return "the next add fails with " + testing::PrintToString(added);
     }
-    std::vector<std::string> names = Build::ChildNames(reference);
-    std::sort(names.begin(), names.end());
-    if (const auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end()) {
-      return "the next add repeats the name " + *twice;
-    }
+    const std::string name = Build::ChildNames(reference).back();
+    if (name != "Latch." + std::to_string(lowest)) return "the next add names its instance " + name;
   }
   return "";
 }
@@ -324,10 +328,13 @@ void FailAt(const Operation& operation, const std::vector<std::string>& whole, s
     return;
   }
 
-  if (!threw) probe.faults.emplace_back("the call does not throw std::bad_alloc");
   const StructureDump after(NUQEntity::Of(assembly.car.Get()));
   const bool isUndone = after.Lines() == trial->before.Lines();
-  if (!isUndone && after.Lines() != whole) {
+  const bool isWhole = after.Lines() == whole;
+  // A step that can do without what it could not allocate lets the call succeed.
+  if (!threw && (FAILED(result) || !isWhole))
+    probe.faults.emplace_back("it neither throws std::bad_alloc nor succeeds");
+  if (!isUndone && !isWhole) {
     if (operation.mayLeave.empty()) {
       probe.faults.push_back("it leaves part of its change: " + FindExtraLine(after.Lines(), whole));
     } else if (const std::string change = trial->before.FindChange(); !change.starts_with(operation.mayLeave)) {

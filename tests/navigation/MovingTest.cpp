@@ -136,6 +136,12 @@ TEST_F(Freezing, AsksTheRulesAboutRealChangesOnly) {
   EXPECT_THAT(asked, ElementsAre(true, false));
 }
 
+TEST_F(Freezing, LetsARuleThatRunsOutOfMemoryThrowToTheCaller) {
+  AddRule([](auto&, auto&) -> bool { throw std::bad_alloc(); });
+  EXPECT_THROW(std::ignore = freeze->Freeze3DPositionedObject(), std::bad_alloc);
+  EXPECT_FALSE(IsFrozen());
+}
+
 TEST_F(Freezing, ReportsARuleThatGivesNoReasonOrCannotRun) {
   NUQBusinessRule rule = [](auto&, auto&) { return false; };
   AddRule([&](auto& instance, auto& context) { return rule(instance, context); });
