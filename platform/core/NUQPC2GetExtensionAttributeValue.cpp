@@ -6,6 +6,5 @@ NUQOmxAny NUQPC2GetExtensionAttributeValue(const NUQBaseUnknown* object, const N
                                            std::string_view attribute) {
   const NUQEntity* entity = NUQEntity::Loaded(object);
   const NUQEntity* extension = entity ? entity->FindExtension(extensionType.GetName()) : nullptr;
-  const NUQOmxAny* value = extension ? extension->FindValue(attribute) : nullptr;
-  return value ? *value : NUQOmxAny();
+  return extension ? extension->FindValue(attribute).value_or(NUQOmxAny()) : NUQOmxAny();
 }

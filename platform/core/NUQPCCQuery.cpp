@@ -23,7 +23,7 @@ void AppendMatches(const NUQEntity& father, NUQPLMCoreType type, std::string_vie
   const auto count = static_cast<std::size_t>(children.Size());
   std::size_t left = isIndexed ? count - (index ? index->BearerCount() : 0) : count;
   for (auto child = children.begin(); left > 0 && child != children.end(); ++child) {
-    const NUQOmxAny* stored = (*child)->FindValue(attribute);
+    const std::optional<NUQOmxAny> stored = (*child)->FindValue(attribute);
     const bool matches = stored && (*stored == value || (stored->IsNone() && name && name->IsEmpty()));
     if (matches) found.Append(*child);
     if (matches || !isIndexed) --left;

@@ -14,7 +14,7 @@ HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view name, T& value) const {
   const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
   if (!attribute) return E_INVALIDARG;
 
-  const NUQOmxAny& stored = Stored(entity_).Value(*attribute);
+  const NUQOmxAny stored = Stored(entity_).Value(*attribute);
   if (stored.TryGet(value)) return S_OK;
   if (attribute->isMultiValued || attribute->kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;
   value = T{};
@@ -41,7 +41,7 @@ HRESULT NUQPLMClientCoreAttrMgr::IsValuated(std::string_view name) const {
   if (!entity_) return E_FAIL;
   const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
   if (!attribute) return E_INVALIDARG;
-  return Stored(entity_).Value(*attribute).IsNone() ? S_FALSE : S_OK;
+  return Stored(entity_).IsSet(*attribute) ? S_OK : S_FALSE;
 }
 
 NUQPLMClientCoreAttrCollection::NUQPLMClientCoreAttrCollection(const NUQPLMClientCoreAttrMgr& manager,
@@ -51,7 +51,8 @@ NUQPLMClientCoreAttrCollection::NUQPLMClientCoreAttrCollection(const NUQPLMClien
 HRESULT NUQPLMClientCoreAttrCollection::GetSize(int& size) const {
   if (!entity_) return E_FAIL;
   if (!attribute_ || !attribute_->isMultiValued) return E_INVALIDARG;
-  size = Stored(entity_).Value(*attribute_).Size();
+  const NUQOmxAny::List* elements = Stored(entity_).Elements(*attribute_);
+  size = elements ? elements->Size() : 0;
   return S_OK;
 }
 
@@ -59,7 +60,7 @@ HRESULT NUQPLMClientCoreAttrCollection::Find(int position, const NUQOmxAny*& ele
   int size = 0;
   NUQ_RETURN_IF_FAILED(GetSize(size));
   if (position < 1 || position > size) return E_INVALIDARG;
-  element = &Stored(entity_).Value(*attribute_).Get(position);
+  element = &(*Stored(entity_).Elements(*attribute_))[position];
   return S_OK;
 }
 

@@ -16,6 +16,12 @@ struct Types {
   NUQNameTable<const NUQPLMType> byName;
 };
 
+std::size_t WordsOf(const NUQPLMAttribute& attribute) {
+  using enum NUQOmxAny::Kind;
+  if (attribute.isMultiValued) return 1;
+  return attribute.kind == String ? 2 : attribute.kind == Boolean || attribute.kind == None ? 0 : 1;
+}
+
 NUQMetaClass* DeriveLateType(std::string_view name, NUQMetaClass* base) {
   NUQMetaClass* lateType = fct_FindMetaObject(name);
   lateType->SetBase(base);
@@ -44,8 +50,11 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
   for (const NUQPLMAttribute& attribute : attributes_) {
     NUQOmxAssert(!attributesByName_.Find(attribute.name), "attribute names are unique");
     attributesByName_.Add(attribute.name, &attribute);
+    wordOf_.push_back(static_cast<std::uint32_t>(valueWords_));
+    valueWords_ += WordsOf(attribute);
   }
   modified_ = FindAttribute(NUQAttr::kModified);
+  position_ = FindBlock(NUQAttr::kMatrix);
 }
 
 const NUQPLMType& NUQPLMType::Declare(const NUQPLMTypeDeclaration& declaration) {
@@ -70,6 +79,16 @@ bool NUQPLMType::IsKindOf(std::string_view name) const {
   const NUQPLMType* ancestor = this;
   while (ancestor && ancestor->name_ != name) ancestor = ancestor->base_;
   return ancestor != nullptr;
+}
+
+std::span<const NUQPLMAttribute> NUQPLMType::FindBlock(std::span<const std::string_view> names) const {
+  const NUQPLMAttribute* first = FindAttribute(names.front());
+  if (!first || SlotOf(*first) + names.size() > attributes_.size()) return {};
+  const std::span<const NUQPLMAttribute> block(first, names.size());
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (block[index].name != names[index]) return {};
+  }
+  return block;
 }
 
 const NUQPLMAttribute* NUQPLMType::FindAttribute(std::string_view name) const { return attributesByName_.Find(name); }

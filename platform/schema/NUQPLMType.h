@@ -70,8 +70,15 @@ class NUQPLMType {
   const NUQPLMAttribute* FindAttribute(std::string_view name) const;
   /// Where an entity keeps one of `Attributes`.
   std::size_t SlotOf(const NUQPLMAttribute& attribute) const { return &attribute - attributes_.data(); }
+  /// Where an entity keeps the value of one of `Attributes`, in 8-byte words from the first: a single string takes
+  /// two, a single flag or an attribute of no kind none, any other one.
+  std::size_t WordOf(const NUQPLMAttribute& attribute) const { return wordOf_[SlotOf(attribute)]; }
+  /// The 8-byte words that the values of an entity of the type take.
+  std::size_t ValueWords() const { return valueWords_; }
   /// The date of the last write, when the type keeps one.
   const NUQPLMAttribute* ModifiedAttribute() const { return modified_; }
+  /// The twelve coefficients of a position, one after the other, when the type has them all in that order; else empty.
+  std::span<const NUQPLMAttribute> PositionAttributes() const { return position_; }
   std::string_view LogicalNameAttribute() const { return logicalNameAttribute_; }
 
   /// The value that the type or its nearest base gives a property.
@@ -83,6 +90,8 @@ class NUQPLMType {
 
  private:
   NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMType* base);
+  /// The attributes of these names, when they follow each other in this order.
+  std::span<const NUQPLMAttribute> FindBlock(std::span<const std::string_view> names) const;
 
   std::string_view name_;
   const NUQPLMType* base_;
@@ -90,7 +99,10 @@ class NUQPLMType {
   NUQMetaClass* lateType_;
   std::vector<NUQPLMAttribute> attributes_;
   NUQNameTable<const NUQPLMAttribute> attributesByName_;
+  std::vector<std::uint32_t> wordOf_;
+  std::size_t valueWords_ = 0;
   const NUQPLMAttribute* modified_ = nullptr;
+  std::span<const NUQPLMAttribute> position_;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;
   mutable std::atomic<NUQIType*> knowledgeType_ = nullptr;

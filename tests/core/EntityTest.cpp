@@ -43,6 +43,19 @@ TEST_F(Entities, UnsetDiffersFromZero) {
   EXPECT_TRUE(isControlled);
 }
 
+TEST_F(Entities, AStringKeepsItsValueWhateverLengthItHadBefore) {
+  const Object instance = Instance("Bolt.1");
+  NUQPLMClientCoreAttrMgr attributes(instance.Get(), uDefaultKey);
+  for (const std::size_t length : {15, 16, 100, 0, 14, 15, 16, 1}) {
+    const std::string name(length, static_cast<char>('a' + length % 26));
+    ASSERT_EQ(attributes.SetString(NUQAttr::kExternalId, name), S_OK) << length;
+    NUQUnicodeString stored;
+    EXPECT_EQ(attributes.GetString(NUQAttr::kExternalId, stored), S_OK);
+    EXPECT_EQ(std::string_view(stored), name);
+    EXPECT_THAT(Named(name), ElementsAre(instance)) << length;
+  }
+}
+
 TEST_F(Entities, AttributesRefuseWhatTheirTypeDoesNotDeclare) {
   NUQPLMClientCoreAttrMgr attributes(frame.Get(), uDefaultKey);
   int number = 0;

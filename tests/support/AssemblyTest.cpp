@@ -97,7 +97,7 @@ Objects AssemblyTest::Children(const Object& reference) {
 std::vector<std::string> AssemblyTest::ChildNames(const Object& reference) { return NamesOf(Children(reference)); }
 
 NUQOmxAny AssemblyTest::Stored(const Object& entity, std::string_view attribute) {
-  const NUQOmxAny* value = StoredEntity(entity).FindValue(attribute);
+  const std::optional<NUQOmxAny> value = StoredEntity(entity).FindValue(attribute);
   Require(value ? S_OK : E_FAIL, "read " + std::string(attribute));
   return *value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <forward_list>
 
 #include "NUQEntityStore.h"
@@ -44,23 +45,190 @@ bool MeansUnset(const NUQPLMAttribute& attribute, const NUQOmxAny& value) {
   return attribute.isMultiValued ? value.Size() == 0 : attribute.isUnsetWhenFalse && value == NUQOmxAny(false);
 }
 
-std::string_view TextOf(const NUQOmxAny* value) {
-  const NUQUnicodeString* text = value ? value->As<NUQUnicodeString>() : nullptr;
-  return text ? std::string_view(*text) : std::string_view();
+using Kind = NUQOmxAny::Kind;
+
+bool HoldsList(const NUQPLMAttribute& attribute) { return attribute.isMultiValued || attribute.kind == Kind::List; }
+bool HoldsText(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::String; }
+bool HoldsFlag(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::Boolean; }
+
+/// A string of up to 15 bytes stays in its two words, with its length in the last byte; a longer one goes to the heap,
+/// and the first word points at it.
+constexpr std::size_t kShortText = 15;
+constexpr std::uint8_t kLongText = 0xFF;
+
+template <class T>
+T Load(const std::byte* slot) {
+  T value;
+  std::memcpy(&value, slot, sizeof value);
+  return value;
+}
+
+template <class T>
+void Put(std::byte* slot, const T& value) {
+  std::memcpy(slot, &value, sizeof value);
+}
+
+const NUQUnicodeString* LongText(const std::byte* slot) {
+  return std::to_integer<std::uint8_t>(slot[kShortText]) == kLongText ? Load<const NUQUnicodeString*>(slot) : nullptr;
 }
 
 }  // namespace
 
-NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId)
-    : type_(type), values_(std::make_unique<NUQOmxAny[]>(type.Attributes().size())), physicalId_(physicalId) {
+NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
+  const std::size_t words = 2 * BitWords(type) + type.ValueWords();
+  void* memory = ::operator new(sizeof(NUQEntity) + words * sizeof(std::uint64_t));
+  std::memset(static_cast<std::byte*>(memory) + sizeof(NUQEntity), 0, words * sizeof(std::uint64_t));
+  try {
+    return new (memory) NUQEntity(type, physicalId);
+  } catch (...) {
+    ::operator delete(memory);
+    throw;
+  }
+}
+
+NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(type), physicalId_(physicalId) {
+  static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
   for (const NUQPLMAttribute& attribute : type.Attributes()) {
-    if (!attribute.initialValue.IsNone()) values_[type.SlotOf(attribute)] = attribute.initialValue;
+    if (attribute.initialValue.IsNone()) continue;
+    NUQOmxAssert(Suits(attribute, attribute.initialValue), "an initial value suits its attribute");
+    Store(attribute, attribute.initialValue);
   }
   Touch();
   isModified_ = false;
 }
 
-NUQEntity::~NUQEntity() = default;
+NUQEntity::~NUQEntity() {
+  for (const NUQPLMAttribute& attribute : type_.Attributes()) Clear(attribute);
+}
+
+std::uint64_t* NUQEntity::Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
+
+bool NUQEntity::Bit(std::size_t first, const NUQPLMAttribute& attribute) const {
+  const std::size_t slot = type_.SlotOf(attribute);
+  return (Words()[first + slot / 64] >> (slot % 64) & 1) != 0;
+}
+
+void NUQEntity::SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value) {
+  const std::size_t slot = type_.SlotOf(attribute);
+  const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+  std::uint64_t& word = Words()[first + slot / 64];
+  word = value ? word | bit : word & ~bit;
+}
+
+std::byte* NUQEntity::SlotOf(const NUQPLMAttribute& attribute) const {
+  return reinterpret_cast<std::byte*>(Words() + 2 * BitWords(type_) + type_.WordOf(attribute));
+}
+
+std::size_t NUQEntity::WordsOf(const NUQPLMAttribute& attribute) const {
+  const std::span<const NUQPLMAttribute> attributes = type_.Attributes();
+  const std::size_t next = type_.SlotOf(attribute) + 1;
+  return (next < attributes.size() ? type_.WordOf(attributes[next]) : type_.ValueWords()) - type_.WordOf(attribute);
+}
+
+NUQEntity::Slot NUQEntity::Encode(const NUQPLMAttribute& attribute, NUQOmxAny value) {
+  Slot encoded{.isSet = true};
+  auto* bytes = reinterpret_cast<std::byte*>(encoded.words.data());
+  if (HoldsList(attribute)) {
+    Put(bytes, new NUQOmxAny::List(std::move(*value.As<NUQOmxAny::List>())));
+    return encoded;
+  }
+  switch (attribute.kind) {
+    case Kind::Boolean:
+      encoded.flag = *value.As<bool>();
+      break;
+    case Kind::Integer:
+      Put(bytes, *value.As<int>());
+      break;
+    case Kind::Double:
+      Put(bytes, *value.As<double>());
+      break;
+    case Kind::Date:
+      Put(bytes, value.As<NUQTime>()->seconds);
+      break;
+    case Kind::String: {
+      const std::string_view text = *value.As<NUQUnicodeString>();
+      if (text.size() <= kShortText) {
+        std::memcpy(bytes, text.data(), text.size());
+        bytes[kShortText] = static_cast<std::byte>(text.size());
+      } else {
+        Put(bytes, new NUQUnicodeString(std::move(*value.As<NUQUnicodeString>())));
+        bytes[kShortText] = static_cast<std::byte>(kLongText);
+      }
+      break;
+    }
+    case Kind::None:
+    case Kind::List:
+      break;
+  }
+  return encoded;
+}
+
+void NUQEntity::Free(const NUQPLMAttribute& attribute, const Slot& slot) {
+  if (!slot.isSet) return;
+  const auto* bytes = reinterpret_cast<const std::byte*>(slot.words.data());
+  if (HoldsList(attribute)) delete Load<NUQOmxAny::List*>(bytes);
+  if (HoldsText(attribute)) delete LongText(bytes);
+}
+
+NUQEntity::Slot NUQEntity::Take(const NUQPLMAttribute& attribute) {
+  Slot taken;
+  if (!IsSet(attribute)) return taken;
+  taken.isSet = true;
+  taken.flag = Bit(BitWords(type_), attribute);
+  std::memcpy(taken.words.data(), SlotOf(attribute), WordsOf(attribute) * sizeof(std::uint64_t));
+  SetBit(0, attribute, false);
+  return taken;
+}
+
+void NUQEntity::Place(const NUQPLMAttribute& attribute, const Slot& slot) {
+  if (!slot.isSet) return;
+  std::memcpy(SlotOf(attribute), slot.words.data(), WordsOf(attribute) * sizeof(std::uint64_t));
+  if (HoldsFlag(attribute)) SetBit(BitWords(type_), attribute, slot.flag);
+  SetBit(0, attribute, true);
+}
+
+void NUQEntity::Clear(const NUQPLMAttribute& attribute) { Free(attribute, Take(attribute)); }
+
+void NUQEntity::Store(const NUQPLMAttribute& attribute, NUQOmxAny value) {
+  Place(attribute, Encode(attribute, std::move(value)));
+}
+
+NUQOmxAny::List* NUQEntity::MutableElements(const NUQPLMAttribute& attribute) const {
+  return IsSet(attribute) && HoldsList(attribute) ? Load<NUQOmxAny::List*>(SlotOf(attribute)) : nullptr;
+}
+
+const NUQOmxAny::List* NUQEntity::Elements(const NUQPLMAttribute& attribute) const {
+  return MutableElements(attribute);
+}
+
+NUQOmxAny NUQEntity::Value(const NUQPLMAttribute& attribute) const {
+  if (!IsSet(attribute)) return {};
+  if (HoldsList(attribute)) return NUQOmxAny::CreateList(*Elements(attribute));
+  const std::byte* slot = SlotOf(attribute);
+  switch (attribute.kind) {
+    case Kind::Boolean:
+      return Bit(BitWords(type_), attribute);
+    case Kind::Integer:
+      return Load<int>(slot);
+    case Kind::Double:
+      return Load<double>(slot);
+    case Kind::Date:
+      return NUQTime{Load<std::int64_t>(slot)};
+    case Kind::String:
+      return Text(attribute);
+    case Kind::None:
+    case Kind::List:
+      break;
+  }
+  return {};
+}
+
+std::string_view NUQEntity::Text(const NUQPLMAttribute& attribute) const {
+  if (!HoldsText(attribute) || !IsSet(attribute)) return {};
+  const std::byte* slot = SlotOf(attribute);
+  if (const NUQUnicodeString* text = LongText(slot)) return *text;
+  return {reinterpret_cast<const char*>(slot), std::to_integer<std::size_t>(slot[kShortText])};
+}
 
 NUQEntity* NUQEntity::From(const NUQBaseUnknown* object) {
   const bool isEntity = object && object->GetImpl()->GetMetaObject()->FindBinding(ClassId());
@@ -102,17 +270,19 @@ void NUQEntity::SetTodoStatus(NUQPLMLogStatus status) {
   if (status == NUQPLMLogStatus::Saved) isModified_ = false;
 }
 
-const NUQOmxAny* NUQEntity::FindValue(std::string_view name) const {
+std::optional<NUQOmxAny> NUQEntity::FindValue(std::string_view name) const {
   const NUQPLMAttribute* attribute = type_.FindAttribute(name);
-  return attribute ? &Value(*attribute) : nullptr;
+  return attribute ? std::optional(Value(*attribute)) : std::nullopt;
 }
 
-std::string_view NUQEntity::Text(std::string_view attribute) const { return TextOf(FindValue(attribute)); }
+std::string_view NUQEntity::Text(std::string_view name) const {
+  const NUQPLMAttribute* attribute = type_.FindAttribute(name);
+  return attribute ? Text(*attribute) : std::string_view();
+}
 
-bool NUQEntity::Flag(std::string_view attribute) const {
-  const NUQOmxAny* value = FindValue(attribute);
-  const bool* flag = value ? value->As<bool>() : nullptr;
-  return flag && *flag;
+bool NUQEntity::Flag(std::string_view name) const {
+  const NUQPLMAttribute* attribute = type_.FindAttribute(name);
+  return attribute && HoldsFlag(*attribute) && IsSet(*attribute) && Bit(BitWords(type_), *attribute);
 }
 
 std::string_view NUQEntity::Name() const { return Text(NUQAttr::kExternalId); }
@@ -126,17 +296,47 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
   if (IsNull()) return E_FAIL;
   if (!Suits(attribute, value)) return E_INVALIDARG;
 
+  // What the new value needs of the heap is taken first, so that running out of memory leaves the old one.
+  const Slot fresh = value.IsNone() || MeansUnset(attribute, value) ? Slot() : Encode(attribute, std::move(value));
   Touch();
   UnindexName(attribute);
-  NUQOmxAny& stored = values_[type_.SlotOf(attribute)];
-  NUQOmxAny before = std::exchange(stored, MeansUnset(attribute, value) ? NUQOmxAny() : std::move(value));
+  const Slot before = Take(attribute);
+  Place(attribute, fresh);
   try {
     IndexName(attribute);
   } catch (...) {
     // The index has room for the name that it held a moment ago, unless that had namesakes.
-    stored = std::move(before);
+    Free(attribute, Take(attribute));
+    Place(attribute, before);
     IndexName(attribute);
     throw;
+  }
+  Free(attribute, before);
+  return S_OK;
+}
+
+void NUQEntity::ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const {
+  for (std::size_t index = 0; index < attributes.size(); ++index) {
+    const NUQPLMAttribute& attribute = attributes[index];
+    if (IsSet(attribute) && attribute.kind == Kind::Double && !attribute.isMultiValued) {
+      values[index] = Load<double>(SlotOf(attribute));
+    }
+  }
+}
+
+HRESULT NUQEntity::WriteReals(std::span<const NUQPLMAttribute> attributes, std::span<const double> values) {
+  if (IsNull()) return E_FAIL;
+  const auto isReal = [](const NUQPLMAttribute& attribute) {
+    return attribute.kind == NUQOmxAny::Kind::Double && !attribute.isMultiValued;
+  };
+  if (attributes.size() != values.size() || !std::all_of(attributes.begin(), attributes.end(), isReal)) {
+    return E_INVALIDARG;
+  }
+
+  Touch();
+  for (std::size_t index = 0; index < attributes.size(); ++index) {
+    Put(SlotOf(attributes[index]), values[index]);
+    SetBit(0, attributes[index], true);
   }
   return S_OK;
 }
@@ -145,9 +345,8 @@ HRESULT NUQEntity::InsertElement(const NUQPLMAttribute& attribute, int position,
   if (IsNull()) return E_FAIL;
   if (!SuitsAsElement(attribute, value)) return E_INVALIDARG;
 
-  NUQOmxAny& list = values_[type_.SlotOf(attribute)];
-  if (list.IsNone()) list = NUQOmxAny::CreateList();
-  list.As<NUQOmxAny::List>()->InsertAt(position, std::move(value));
+  if (!IsSet(attribute)) Store(attribute, NUQOmxAny::CreateList());
+  MutableElements(attribute)->InsertAt(position, std::move(value));
   Touch();
   return S_OK;
 }
@@ -155,9 +354,10 @@ HRESULT NUQEntity::InsertElement(const NUQPLMAttribute& attribute, int position,
 HRESULT NUQEntity::RemoveElement(const NUQPLMAttribute& attribute, int position) {
   if (IsNull()) return E_FAIL;
 
-  NUQOmxAny& list = values_[type_.SlotOf(attribute)];
-  list.As<NUQOmxAny::List>()->RemovePosition(position);
-  if (list.Size() == 0) list = {};
+  NUQOmxAny::List* elements = MutableElements(attribute);
+  NUQOmxAssert(elements != nullptr, "the attribute has elements");
+  elements->RemovePosition(position);
+  if (elements->Size() == 0) Clear(attribute);
   Touch();
   return S_OK;
 }
@@ -165,7 +365,10 @@ HRESULT NUQEntity::RemoveElement(const NUQPLMAttribute& attribute, int position)
 void NUQEntity::Touch() {
   NUQPLMClientCore::NoteContentChange();
   isModified_ = true;
-  if (const NUQPLMAttribute* modified = type_.ModifiedAttribute()) values_[type_.SlotOf(*modified)] = NUQTime::Now();
+  if (const NUQPLMAttribute* modified = type_.ModifiedAttribute()) {
+    Clear(*modified);
+    Store(*modified, NUQTime::Now());
+  }
   if (father_ && CoreType() == NUQPLMCoreType::Extension) father_->Touch();
 }
 
@@ -319,7 +522,7 @@ void NUQEntity::NotifyFather() const {
 }
 
 NUQNameIndex* NUQEntity::NameIndexFor(const NUQPLMAttribute& attribute) const {
-  if (!father_ || TextOf(&Value(attribute)).empty() || !NUQNameIndex::Covers(attribute.name)) return nullptr;
+  if (!father_ || Text(attribute).empty() || !NUQNameIndex::Covers(attribute.name)) return nullptr;
   if (const NUQNameIndex* index = father_->FindNameIndex(CoreType(), attribute.name)) {
     return const_cast<NUQNameIndex*>(index);
   }
@@ -328,12 +531,12 @@ NUQNameIndex* NUQEntity::NameIndexFor(const NUQPLMAttribute& attribute) const {
 
 void NUQEntity::IndexName(const NUQPLMAttribute& attribute) {
   if (attribute.kind != NUQOmxAny::Kind::String) return;
-  if (NUQNameIndex* index = NameIndexFor(attribute)) index->Insert(TextOf(&Value(attribute)), *this);
+  if (NUQNameIndex* index = NameIndexFor(attribute)) index->Insert(Text(attribute), *this);
 }
 
 void NUQEntity::UnindexName(const NUQPLMAttribute& attribute) {
   if (attribute.kind != NUQOmxAny::Kind::String) return;
-  if (NUQNameIndex* index = NameIndexFor(attribute)) index->Erase(TextOf(&Value(attribute)), *this);
+  if (NUQNameIndex* index = NameIndexFor(attribute)) index->Erase(Text(attribute), *this);
 }
 
 void NUQEntity::Isolate() {

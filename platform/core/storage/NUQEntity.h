@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "NUQAnnex.h"
 #include "NUQComponentId.h"
@@ -87,16 +89,26 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   void SetTodoStatus(NUQPLMLogStatus status);
   bool IsModified() const { return isModified_; }
 
-  /// The value of one of the type's attributes; none when it is unset.
-  const NUQOmxAny& Value(const NUQPLMAttribute& attribute) const { return values_[type_.SlotOf(attribute)]; }
-  /// Null for an undeclared attribute.
-  const NUQOmxAny* FindValue(std::string_view attribute) const;
+  /// The value of one of the type's attributes; none when it is unset. A string or a list is copied.
+  NUQOmxAny Value(const NUQPLMAttribute& attribute) const;
+  /// Whether one of the type's attributes holds a value. Unset differs from zero and from false.
+  bool IsSet(const NUQPLMAttribute& attribute) const { return Bit(0, attribute); }
+  /// None for an undeclared attribute too.
+  std::optional<NUQOmxAny> FindValue(std::string_view attribute) const;
   /// The value of a string attribute, empty when there is none. It is valid until the attribute is written.
+  std::string_view Text(const NUQPLMAttribute& attribute) const;
   std::string_view Text(std::string_view attribute) const;
+  /// The elements of a multi-valued attribute, valid until it is written; null while it has none.
+  const NUQOmxAny::List* Elements(const NUQPLMAttribute& attribute) const;
   /// Whether a boolean attribute holds true.
   bool Flag(std::string_view attribute) const;
   /// "PLM_ExternalID".
   std::string_view Name() const;
+
+  /// The values of consecutive single-valued real attributes. An unset one leaves its element of `values` as it is.
+  void ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const;
+  /// Stores them all as one write; E_INVALIDARG, with nothing written, when one of them is not such an attribute.
+  HRESULT WriteReals(std::span<const NUQPLMAttribute> attributes, std::span<const double> values);
 
   /// Stores a value, a list of values, or none. The codes are those of `NUQPLMClientCoreAttrMgr`.
   HRESULT Write(const NUQPLMAttribute& attribute, NUQOmxAny value);
@@ -142,8 +154,39 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   enum class State : std::uint8_t { Loaded, BeingDeleted, Unloaded, Deleted };
   struct Dependents;
 
+  /// An entity keeps its values after itself, in one allocation.
+  static NUQEntity* Make(const NUQPLMType& type, std::uint64_t physicalId);
   NUQEntity(const NUQPLMType& type, std::uint64_t physicalId);
   ~NUQEntity() override;
+  static void* operator new(std::size_t, void* place) { return place; }
+  static void operator delete(void* memory) { ::operator delete(memory); }
+
+  /// After the entity: a presence bit for each attribute, a bit for each flag, then the words of the other values.
+  static std::size_t BitWords(const NUQPLMType& type) { return (type.Attributes().size() + 63) / 64; }
+  std::uint64_t* Words() const;
+  /// Of the presence bits at 0, of the flags at `BitWords`.
+  bool Bit(std::size_t first, const NUQPLMAttribute& attribute) const;
+  void SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value);
+  std::byte* SlotOf(const NUQPLMAttribute& attribute) const;
+  /// An attribute's value as its words hold it, with its flag; the words own what they point at.
+  struct Slot {
+    std::array<std::uint64_t, 2> words{};
+    bool isSet = false;
+    bool flag = false;
+  };
+  std::size_t WordsOf(const NUQPLMAttribute& attribute) const;
+  /// Takes of the heap what the value needs: the only step that may throw.
+  static Slot Encode(const NUQPLMAttribute& attribute, NUQOmxAny value);
+  static void Free(const NUQPLMAttribute& attribute, const Slot& slot);
+  /// Hands over the attribute's value and leaves it unset.
+  Slot Take(const NUQPLMAttribute& attribute);
+  /// Into an unset attribute.
+  void Place(const NUQPLMAttribute& attribute, const Slot& slot);
+  /// Unsets the attribute, and frees what its value had on the heap.
+  void Clear(const NUQPLMAttribute& attribute);
+  /// A value that suits the attribute and means something, into an unset attribute.
+  void Store(const NUQPLMAttribute& attribute, NUQOmxAny value);
+  NUQOmxAny::List* MutableElements(const NUQPLMAttribute& attribute) const;
 
   Dependents& GetDependents();
   NUQAnnexes& Annexes();
@@ -172,7 +215,6 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   bool isModified_ = false;
   NUQPLMLogStatus todoStatus_ = NUQPLMLogStatus::NeverSaved;
   const NUQPLMType& type_;
-  std::unique_ptr<NUQOmxAny[]> values_;
   NUQEntity* father_ = nullptr;
   NUQEntity* target_ = nullptr;
   Links amongChildren_;

@@ -152,7 +152,7 @@ NUQEntity* NUQEntityStore::Create(const NUQPLMType& type, NUQEntity* father, NUQ
 NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father,
                                     NUQEntity* target) {
   entities_.Reserve();
-  auto* entity = new NUQEntity(type, physicalId);
+  auto* entity = NUQEntity::Make(type, physicalId);
   entities_.Insert(NUQOmxSR<NUQEntity>::Adopt(entity));
   NoteEdit();
   // Noted first, since joining may run out of memory half way.

@@ -81,7 +81,7 @@ class NUQECoreExtension final : public EntityView<NUQIPLMClientCoreExtension> {
     for (const NUQString& name : names) {
       const NUQPLMAttribute* attribute = Entity().GetType().FindAttribute(name);
       if (!attribute || attribute->kind != NUQOmxAny::Kind::String) return E_INVALIDARG;
-      const NUQOmxAny& stored = Entity().Value(*attribute);
+      const NUQOmxAny stored = Entity().Value(*attribute);
       if (const auto* text = stored.As<NUQUnicodeString>()) values.Append(*text);
       for (int index = 1; index <= stored.Size(); ++index) values.Append(*stored.Get(index).As<NUQUnicodeString>());
     }

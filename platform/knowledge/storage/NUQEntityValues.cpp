@@ -23,23 +23,22 @@ NUQOmxAny ToScalar(const NUQPLMAttribute& attribute, const NUQIValue& value) {
 
 NUQIValue_var NUQEntityValues::Read(const NUQEntity& entity, std::string_view name) {
   const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
-  if (!attribute || entity.Value(*attribute).IsNone()) return nullptr;
+  if (!attribute || !entity.IsSet(*attribute)) return nullptr;
 
-  const NUQOmxAny& stored = entity.Value(*attribute);
-  if (!attribute->isMultiValued) return ToValue(*attribute, stored);
+  if (!attribute->isMultiValued) return ToValue(*attribute, entity.Value(*attribute));
   NUQListValNUQIValue_var values;
-  for (const NUQOmxAny& element : *stored.As<NUQOmxAny::List>()) values.Append(ToValue(*attribute, element));
+  for (const NUQOmxAny& element : *entity.Elements(*attribute)) values.Append(ToValue(*attribute, element));
   return NUQHyxGlobalFunctions::GetVolatileFactory()->CreateList(name, std::move(values));
 }
 
 std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entity, std::string_view name) {
   const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
-  if (!attribute || entity.Value(*attribute).IsNone()) return std::nullopt;
+  if (!attribute || !entity.IsSet(*attribute)) return std::nullopt;
 
-  const auto* text = entity.Value(*attribute).As<NUQUnicodeString>();
-  if (text && !attribute->isMultiValued) {
+  if (attribute->kind == NUQOmxAny::Kind::String && !attribute->isMultiValued) {
     // `Read` makes no value without a type for it.
-    return NUQKnowledgeType::OfElements(*attribute) ? std::optional(*text) : std::nullopt;
+    return NUQKnowledgeType::OfElements(*attribute) ? std::optional<NUQUnicodeString>(entity.Text(*attribute))
+                                                    : std::nullopt;
   }
   const NUQIValue_var value = Read(entity, name);
   return value ? std::optional(value->AsString()) : std::nullopt;

@@ -30,7 +30,7 @@ HRESULT AppendValues(const NUQBaseUnknown* object, std::string_view name, NUQLis
   const NUQPLMAttribute* attribute = entity->GetType().FindAttribute(name);
   if (!attribute || !attribute->isMultiValued || attribute->kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;
 
-  if (const auto* stored = entity->Value(*attribute).As<NUQOmxAny::List>()) {
+  if (const NUQOmxAny::List* stored = entity->Elements(*attribute)) {
     for (const NUQOmxAny& value : *stored) values.Append(*value.As<T>());
   }
   return S_OK;
