@@ -104,6 +104,7 @@ class OverloadManager final : public NUQILegacyOverloadManager {
     LegacyPathKey key = KeyOfInstances(path);
     if (key.size() < 2 || key.front() != instance_->PhysicalId()) return nullptr;
     if (FAILED(instance_->Write(NUQAttr::kHasInstanciationValue, true))) return nullptr;
+    instance_->Raise(NUQEntity::Mark::LegacyPositions);
 
     NUQOmxSR<Overload>& overload = instance_->Annex<Overloads>().Get(std::move(key));
     if (!overload) overload = NUQMake<Overload>();

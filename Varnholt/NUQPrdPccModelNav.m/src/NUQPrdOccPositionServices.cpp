@@ -6,6 +6,7 @@
 #include "NUQIPLMRepositionableDefinition.h"
 #include "NUQIRepositionableFactory.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQPositionOverrides.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
 #include "NUQPrdPGPConstants.h"
@@ -23,13 +24,19 @@ struct Models {
   bool hasCurrent = static_cast<bool>(CreatePMRTargetFactory());
 };
 
-NUQILegacyOverloadManager_var LegacyManagerOf(const NUQIScopingObjectForOldPGPPMRPrivateReps_var& instance) {
-  return instance ? instance->GetLegacyOverloadManager() : nullptr;
+/// Null too, and without a query, where the legacy store has never kept anything.
+template <class Handle>
+NUQILegacyOverloadManager_var LegacyManagerOf(const Handle& instance) {
+  if (!NUQPositionOverrides::MayHoldLegacyPositions(instance.Get())) return nullptr;
+  const NUQIScopingObjectForOldPGPPMRPrivateReps_var scope = instance;
+  return scope ? scope->GetLegacyOverloadManager() : nullptr;
 }
 
 /// True too when the question fails, so that the model gets to report why.
-bool MayHoldCurrentPositions(const NUQIPC2Component_var& instance) {
-  return !instance || instance->CountSRs(NUQPrdPGPConstants::SR_ON_INST_PMR_PATH) != 0;
+bool MayHoldCurrentPositions(const NUQBaseUnknown* instance) {
+  if (!NUQPositionOverrides::MayOwnSemanticRelations(instance)) return false;
+  const NUQIPC2Component_var component = instance;
+  return !component || component->CountSRs(NUQPrdPGPConstants::SR_ON_INST_PMR_PATH) != 0;
 }
 
 /// An instance of a path that keeps positions in the legacy store, with its place in the path.
@@ -167,7 +174,7 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
       holders.push_back({static_cast<std::size_t>(length - 1), std::move(manager)});
       models.legacy = true;
     }
-    models.current = models.current || MayHoldCurrentPositions(last);
+    models.current = models.current || MayHoldCurrentPositions(last.Get());
   }
   position = product;
   return S_OK;

@@ -135,6 +135,12 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   /// Null when the name is that of no extension type, or the entity is not loaded.
   NUQEntity* GetOrCreateExtension(std::string_view typeName);
 
+  /// What a store may keep with the entity for the occurrences below it. A store raises its mark when it first keeps
+  /// something there, and the mark stays: a lowered one means that there is nothing to ask.
+  enum class Mark : std::uint8_t { SemanticRelations = 1, LegacyPositions = 2 };
+  void Raise(Mark mark) { marks_ |= static_cast<std::uint8_t>(mark); }
+  bool IsRaised(Mark mark) const { return (marks_ & static_cast<std::uint8_t>(mark)) != 0; }
+
   /// The entity's data of a class (see `NUQAnnex`). The entity must be loaded.
   template <class T>
   T& Annex() {
@@ -213,6 +219,7 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
 
   State state_ = State::Loaded;
   bool isModified_ = false;
+  std::uint8_t marks_ = 0;
   NUQPLMLogStatus todoStatus_ = NUQPLMLogStatus::NeverSaved;
   const NUQPLMType& type_;
   NUQEntity* father_ = nullptr;

@@ -47,6 +47,7 @@ NUQRelationCollection* NUQOwnedRelations::Find(const NUQBaseUnknown* owner, cons
 
 NUQRelationCollection& NUQOwnedRelations::Get(NUQEntity& owner, const NUQRelationKind& kind) {
   if (NUQRelationCollection* collection = Find(&owner, &kind)) return *collection;
+  owner.Raise(NUQEntity::Mark::SemanticRelations);
   return owner.Annex<NUQOwnedRelations>().collections_.emplace_front(owner, kind);
 }
 
