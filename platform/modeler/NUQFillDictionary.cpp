@@ -89,12 +89,15 @@ Verdict NUQFillDictionary::RegisterFunctionCreation(std::string_view name, NUQCo
   const auto [slot, isNew] = factories.try_emplace(NUQString(name));
   if (!isNew && slot->second) return {.conflict = Verdict::Conflict::NameTaken, .interface = slot->first};
   slot->second = std::move(factory);
+  NUQMetaRegistry::Get().NoteFactoriesChange(guard);
   return {};
 }
 
 NUQComponentFactory NUQFillDictionary::ReplaceFunctionCreation(std::string_view name, NUQComponentFactory factory) {
   const om_guard guard;
-  return std::exchange(NUQMetaRegistry::Get().Factories(guard)[NUQString(name)], std::move(factory));
+  NUQMetaRegistry& registry = NUQMetaRegistry::Get();
+  registry.NoteFactoriesChange(guard);
+  return std::exchange(registry.Factories(guard)[NUQString(name)], std::move(factory));
 }
 
 const NUQMetaClass* NUQFillDictionary::FindInterface(const IID& iid) {

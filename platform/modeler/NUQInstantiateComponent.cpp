@@ -19,3 +19,5 @@ HRESULT NUQInstantiateComponent(std::string_view name, const IID& iid, NUQBaseUn
   const auto component = NUQBaseUnknown_var::Adopt(factory ? factory() : nullptr);
   return component ? component->QueryInterface(iid, out) : E_FAIL;
 }
+
+std::uint64_t NUQComponentFactoriesRevision() { return NUQMetaRegistry::Get().FactoriesRevision(); }

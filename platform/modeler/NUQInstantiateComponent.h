@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NUQHandle.h"
 
 /// Makes the component registered under a name and hands out its interface with one reference. E_FAIL for an unknown
 /// name or a failed creation, E_NOINTERFACE when the component lacks the interface; neither is reported anywhere.
 HRESULT NUQInstantiateComponent(std::string_view name, const IID& iid, NUQBaseUnknown*& out);
+
+/// Changes whenever a creation function is registered or replaced, so that what a caller learnt about the components
+/// made by name holds while it stays the same. It costs one atomic load.
+std::uint64_t NUQComponentFactoriesRevision();
 
 template <class Interface>
 HRESULT NUQInstantiateComponent(std::string_view name, Interface*& out) {

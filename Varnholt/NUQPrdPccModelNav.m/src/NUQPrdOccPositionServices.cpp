@@ -6,11 +6,13 @@
 #include "NUQIPLMRepositionableDefinition.h"
 #include "NUQIRepositionableFactory.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQInstantiateComponent.h"
 #include "NUQPositionOverrides.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdSRPathServices.h"
+#include "NUQSession.h"
 
 namespace NUQPrdOccPositionServices {
 namespace {
@@ -21,8 +23,37 @@ using Instances = std::span<const NUQOmxSR<NUQIPLMNavInstance>>;
 struct Models {
   bool legacy = true;
   bool current = true;
-  bool hasCurrent = static_cast<bool>(CreatePMRTargetFactory());
+  bool hasCurrent = true;
 };
+
+/// The repositioning components of the application; null or false where one is missing.
+struct PresentModels {
+  NUQIRepositionableFactory_var legacy;
+  bool current = false;
+};
+
+PresentModels LookForModels() {
+  return {.legacy = NUQGetRepositionableFactory(), .current = static_cast<bool>(CreatePMRTargetFactory())};
+}
+
+/// What the session learnt of the components while no creation function changed. It is kept only while both are
+/// there: a missing one is looked for again on every walk.
+struct KnownModels final : NUQAnnex {
+  std::uint64_t revision = 0;
+  PresentModels models;
+};
+
+PresentModels FindPresentModels() {
+  NUQSession* session = NUQSession::Current();
+  if (!session) return LookForModels();
+  KnownModels& known = session->Annex<KnownModels>();
+  const std::uint64_t revision = NUQComponentFactoriesRevision();
+  if (known.models.legacy && known.models.current && known.revision == revision) return known.models;
+
+  known.models = LookForModels();
+  known.revision = revision;
+  return known.models;
+}
 
 /// Null too, and without a query, where the legacy store has never kept anything.
 template <class Handle>
@@ -51,7 +82,7 @@ template <class Element>
 LegacyHolders LegacyHoldersOf(std::span<const Element> path) {
   LegacyHolders holders;
   // Most sessions keep no legacy position, and then no instance needs asking.
-  if (const NUQIRepositionableFactory_var factory = NUQGetRepositionableFactory();
+  if (const NUQIRepositionableFactory_var factory = FindPresentModels().legacy;
       factory && !factory->KeepsAnyPosition()) {
     return holders;
   }
@@ -67,7 +98,7 @@ template <class Element>
 HRESULT FindLegacyRepositioning(std::span<const Element> path, const LegacyHolders& holders,
                                 NUQMathTransformation& position, std::size_t& owner, bool& found) {
   found = false;
-  const NUQIRepositionableFactory_var factory = NUQGetRepositionableFactory();
+  const NUQIRepositionableFactory_var factory = FindPresentModels().legacy;
   if (!factory) return E_FAIL;
 
   for (const auto& [index, manager] : holders) {
@@ -144,7 +175,8 @@ NUQIMovable_var GetOldModelPMRObject(const NUQListValNUQBaseUnknown_var& path) {
 
 HRESULT GetRelativePosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
   if (path.IsEmpty()) return E_INVALIDARG;
-  return GetPositionOfLast(path, {}, LegacyHoldersOf(Instances(path)), position);
+  return GetPositionOfLast(path, {.hasCurrent = FindPresentModels().current}, LegacyHoldersOf(Instances(path)),
+                           position);
 }
 
 HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
@@ -155,11 +187,9 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
   // A repositioning is held by an instance above the one that it moves, so a model is asked only below an instance
   // that holds some of its positions. One that is missing is asked at once: that is a failure. Each prefix is a view
   // of the one path, and what each instance holds is learnt once.
-  const NUQIRepositionableFactory_var legacy = NUQGetRepositionableFactory();
-  const bool mayKeepLegacy = !legacy || legacy->KeepsAnyPosition();
-  Models models;
-  models.legacy = !legacy;
-  models.current = !models.hasCurrent;
+  const PresentModels present = FindPresentModels();
+  const bool mayKeepLegacy = !present.legacy || present.legacy->KeepsAnyPosition();
+  Models models{.legacy = !present.legacy, .current = !present.current, .hasCurrent = present.current};
   LegacyHolders holders;
   NUQMathTransformation product;
   for (int length = 1; length <= path.Size(); ++length) {

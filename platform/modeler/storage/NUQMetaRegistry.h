@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -38,6 +39,9 @@ class NUQMetaRegistry {
   std::vector<const NUQMetaClass*>& RegisteredInterfaces(const Guard&) { return registeredInterfaces_; }
   /// The creation functions by name.
   NUQNameMap<NUQComponentFactory>& Factories(const Guard&) { return factories_; }
+  /// Changes whenever a creation function is registered or replaced; read without the guard.
+  std::uint64_t FactoriesRevision() const { return factoriesRevision_; }
+  void NoteFactoriesChange(const Guard&) { ++factoriesRevision_; }
 
  private:
   friend class qzl::internal::om_guard;
@@ -46,6 +50,7 @@ class NUQMetaRegistry {
   std::vector<NUQMetaClass::Binding> bindings_;
   std::vector<const NUQMetaClass*> registeredInterfaces_;
   NUQNameMap<NUQComponentFactory> factories_;
+  std::atomic<std::uint64_t> factoriesRevision_ = 0;
   NUQNameMap<std::unique_ptr<NUQMetaClass>> metaObjects_;
   std::vector<const NUQMetaClass*> resolved_;
   /// Superseded tables stay: another thread may be reading one.
