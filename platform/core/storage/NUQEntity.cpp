@@ -50,6 +50,7 @@ using Kind = NUQOmxAny::Kind;
 bool HoldsList(const NUQPLMAttribute& attribute) { return attribute.isMultiValued || attribute.kind == Kind::List; }
 bool HoldsText(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::String; }
 bool HoldsFlag(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::Boolean; }
+bool IsReal(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::Double; }
 
 /// A string of up to 15 bytes stays in its two words, with its length in the last byte; a longer one goes to the heap,
 /// and the first word points at it.
@@ -316,27 +317,35 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
 }
 
 void NUQEntity::ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const {
-  for (std::size_t index = 0; index < attributes.size(); ++index) {
-    const NUQPLMAttribute& attribute = attributes[index];
-    if (IsSet(attribute) && attribute.kind == Kind::Double && !attribute.isMultiValued) {
-      values[index] = Load<double>(SlotOf(attribute));
+  if (attributes.empty() || !std::all_of(attributes.begin(), attributes.end(), IsReal)) {
+    for (std::size_t index = 0; index < attributes.size(); ++index) {
+      if (IsReal(attributes[index]) && IsSet(attributes[index]))
+        values[index] = Load<double>(SlotOf(attributes[index]));
     }
+    return;
+  }
+  // Consecutive reals take consecutive words, and their presence bits follow each other.
+  const std::uint64_t* presence = Words();
+  const std::byte* words = SlotOf(attributes.front());
+  std::size_t bit = type_.SlotOf(attributes.front());
+  for (std::size_t index = 0; index < attributes.size(); ++index, ++bit) {
+    if ((presence[bit / 64] >> (bit % 64) & 1) != 0) values[index] = Load<double>(words + index * sizeof(double));
   }
 }
 
 HRESULT NUQEntity::WriteReals(std::span<const NUQPLMAttribute> attributes, std::span<const double> values) {
   if (IsNull()) return E_FAIL;
-  const auto isReal = [](const NUQPLMAttribute& attribute) {
-    return attribute.kind == NUQOmxAny::Kind::Double && !attribute.isMultiValued;
-  };
-  if (attributes.size() != values.size() || !std::all_of(attributes.begin(), attributes.end(), isReal)) {
+  if (attributes.size() != values.size() || !std::all_of(attributes.begin(), attributes.end(), IsReal)) {
     return E_INVALIDARG;
   }
-
   Touch();
-  for (std::size_t index = 0; index < attributes.size(); ++index) {
-    Put(SlotOf(attributes[index]), values[index]);
-    SetBit(0, attributes[index], true);
+  if (attributes.empty()) return S_OK;
+  std::uint64_t* presence = Words();
+  std::byte* words = SlotOf(attributes.front());
+  std::size_t bit = type_.SlotOf(attributes.front());
+  for (std::size_t index = 0; index < attributes.size(); ++index, ++bit) {
+    Put(words + index * sizeof(double), values[index]);
+    presence[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   return S_OK;
 }
