@@ -42,14 +42,6 @@ std::size_t Stride() {
   return stride && std::atoi(stride) > 0 ? std::atoi(stride) : kDefaultStride;
 }
 
-}  // namespace
-
-// The meta registry loses the meta object that it is making when its map cannot grow. Until that is mended, the leak
-// sanitizer passes over it here.
-extern "C" const char* __lsan_default_suppressions() { return "leak:NUQMetaRegistry::Mention\n"; }
-
-namespace {
-
 /// Whether memory that nothing reaches is left; always false without the leak sanitizer.
 bool HasLeaked() {
 #if defined(__SANITIZE_ADDRESS__)
