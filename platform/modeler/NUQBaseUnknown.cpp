@@ -16,7 +16,9 @@ namespace {
 /// destroyed; `Reaper` empties them when the thread ends, and from then on blocks go straight to the heap.
 class FreeLists {
  public:
-  static constexpr std::size_t kLargest = 256;
+  /// Extensions are smaller. Larger components, which live longer, go to the heap: kept here, they changed the heap's
+  /// layout so that the look-up of occurrences that followed them was measured a third slower.
+  static constexpr std::size_t kLargest = 128;
   /// Enough for the extensions of a few edits, few enough that little heap stays held.
   static constexpr int kKept = 512;
 
