@@ -82,6 +82,22 @@ TEST_F(XCADMapping, RefusesAnUnknownOrAmbiguousIdAndAFilledHandle) {
   EXPECT_EQ(gearbox->GetObjectFromXCADId("r", object, mapping), E_INVALIDARG);
 }
 
+TEST_F(XCADMapping, ResolvesEveryIdOfALongTable) {
+  std::string table;
+  for (int number = 0; number < 300; ++number) {
+    table += Entry(number % 2 == 0 ? "reference" : "instance", "id " + std::to_string(number),
+                   number % 2 == 0 ? gear : shaftInGearbox);
+  }
+  SetTable(table + Entry("reference", "id 299", shaft));
+  for (int number = 0; number < 299; ++number) {
+    const std::string id = "id " + std::to_string(number);
+    EXPECT_EQ(Resolve(id.c_str()), number % 2 == 0 ? gear : shaftInGearbox) << id;
+    EXPECT_FALSE(Resolve(("other " + id).c_str())) << id;
+  }
+  EXPECT_FALSE(Resolve("id 299"));
+  EXPECT_FALSE(Resolve("id 300"));
+}
+
 TEST_F(XCADMapping, DoesNotLookInsideAnXCADPart) {
   SetTable(Entry("reference", "shaft", shaft) + Entry("reference", "gear", gear));
   Extend(shaft, NUQTypeName::kXCADExtension);

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "NUQIPC2Component.h"
 #include "NUQIPC2Extensions.h"
@@ -106,23 +109,85 @@ struct Resolution {
   NUQBaseUnknown* object = nullptr;
   XCADMappingObject mapping;
 };
-using ByXCADId = std::unordered_map<std::string, Resolution>;
 
-ByXCADId ResolveAll(const XCADMappingTable& table, const Object& assembly) {
+/// The resolutions of an assembly's ids, kept in the order of its table, in which callers mostly ask for them, and
+/// found by open addressing over their places: a look-up reads one slot and one resolution, and a walk through the
+/// table reads the resolutions one after the other.
+class Resolutions {
+ public:
+  /// Null for an id that the table does not hold.
+  const Resolution* Find(std::string_view id) const {
+    const std::size_t place = PlaceOf(id, NUQStringHash{}(id));
+    return place == 0 ? nullptr : &entries_[place - 1].resolution;
+  }
+
+  /// An id that the table holds again stands for nothing.
+  void Add(std::string_view id, Resolution resolution) {
+    const std::size_t hash = NUQStringHash{}(id);
+    if (const std::size_t place = PlaceOf(id, hash); place != 0) {
+      entries_[place - 1].resolution = {};
+      return;
+    }
+    if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
+    entries_.push_back({std::string(id), std::move(resolution)});
+    Place(hash, entries_.size());
+  }
+
+ private:
+  struct Entry {
+    std::string id;
+    Resolution resolution;
+  };
+  /// `place` is one past the entry's index, and 0 in a free slot. `tag` spares reading the entries of other ids.
+  struct Slot {
+    std::uint32_t tag = 0;
+    std::uint32_t place = 0;
+  };
+
+  static std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32U); }
+  std::size_t Mask() const { return slots_.size() - 1; }
+
+  /// One past the index of the id's entry, or 0.
+  std::size_t PlaceOf(std::string_view id, std::size_t hash) const {
+    if (slots_.empty()) return 0;
+    for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
+      const Slot& candidate = slots_[slot];
+      if (candidate.place == 0) return 0;
+      if (candidate.tag == TagOf(hash) && entries_[candidate.place - 1].id == id) return candidate.place;
+    }
+  }
+
+  void Place(std::size_t hash, std::size_t place) {
+    std::size_t slot = hash & Mask();
+    while (slots_[slot].place != 0) slot = (slot + 1) & Mask();
+    slots_[slot] = {TagOf(hash), static_cast<std::uint32_t>(place)};
+  }
+
+  /// `size` is a power of two.
+  void Rehash(std::size_t size) {
+    slots_.assign(size, {});
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+      Place(NUQStringHash{}(entries_[index].id), index + 1);
+    }
+  }
+
+  std::vector<Entry> entries_;
+  /// A power of two, at most half full.
+  std::vector<Slot> slots_;
+};
+
+Resolutions ResolveAll(const XCADMappingTable& table, const Object& assembly) {
   std::optional<ByLogicalId> instances;
   std::optional<ByLogicalId> references;
-  ByXCADId resolutions;
-  std::unordered_set<std::string> ambiguous;
+  Resolutions resolutions;
   table.ForEachEntry([&]<class Mapping>(std::string_view id, const Mapping& mapping) {
     constexpr bool isInstance = std::is_same_v<Mapping, XCADMappingInstance>;
     std::optional<ByLogicalId>& objects = isInstance ? instances : references;
     if (!objects) objects = isInstance ? IndexInstancesUnder(assembly) : IndexReferencesFrom(assembly);
 
     const auto found = objects->find(mapping.GetQurimID().Utf8());
-    const Resolution resolution{found == objects->end() ? nullptr : found->second, mapping};
-    if (!resolutions.try_emplace(std::string(id), resolution).second) ambiguous.emplace(id);
+    resolutions.Add(id, {found == objects->end() ? nullptr : found->second, mapping});
   });
-  for (const std::string& id : ambiguous) resolutions[id] = {};
   return resolutions;
 }
 
@@ -131,7 +196,7 @@ ByXCADId ResolveAll(const XCADMappingTable& table, const Object& assembly) {
 /// no entity that they name can have gone meanwhile.
 struct AssemblyLookup {
   HRESULT tableResult = E_FAIL;
-  ByXCADId resolutions;
+  Resolutions resolutions;
 };
 
 const AssemblyLookup& LookupIn(const NUQIPrdXCADReference& assembly) {
@@ -189,11 +254,11 @@ class NUQEPrdXCADReference final : public NUQIPrdXCADReference {
     const AssemblyLookup& lookup = LookupIn(*this);
     NUQ_RETURN_IF_FAILED(lookup.tableResult);
 
-    const auto found = lookup.resolutions.find(id.Utf8());
-    if (found == lookup.resolutions.end() || !found->second.object) return E_FAIL;
-    object = Object(found->second.object);
+    const Resolution* found = lookup.resolutions.Find(id.Utf8());
+    if (!found || !found->object) return E_FAIL;
+    object = Object(found->object);
     if (!object) return E_FAIL;
-    mapping = found->second.mapping;
+    mapping = found->mapping;
     return S_OK;
   }
 

@@ -50,6 +50,13 @@ bool XCADMappingParser::AddEntry(std::string_view line, XCADMappingTable::Entrie
   const std::string_view id = TakeUntil('\t', line);
   const std::string_view logicalId = line;
   if (id.empty() || logicalId.empty() || logicalId.find('\t') != std::string_view::npos) return false;
-  if (kind == "instance") return entries.instances.try_emplace(NUQString(id), logicalId).second;
-  return kind == "reference" && entries.references.try_emplace(NUQString(id), logicalId).second;
+  if (kind == "instance") {
+    const auto [entry, isNew] = entries.instances.try_emplace(NUQString(id), logicalId);
+    if (isNew) entries.lines.push_back({.instance = &*entry});
+    return isNew;
+  }
+  if (kind != "reference") return false;
+  const auto [entry, isNew] = entries.references.try_emplace(NUQString(id), logicalId);
+  if (isNew) entries.lines.push_back({.reference = &*entry});
+  return isNew;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "NUQNameMap.h"
 #include "NUQResult.h"
@@ -43,20 +44,36 @@ class XCADMappingTable {
   }
 
   /// Calls `visit(id, instance)` for each entry of an instance, and `visit(id, reference)` for each of a reference, in
-  /// no particular order.
+  /// the order of the table's lines.
   template <class Visitor>
   void ForEachEntry(Visitor&& visit) const {
     if (!entries_) return;
-    for (const auto& [id, instance] : entries_->instances) visit(std::string_view(id), instance);
-    for (const auto& [id, reference] : entries_->references) visit(std::string_view(id), reference);
+    for (const Line& line : entries_->lines) {
+      if (line.instance) {
+        visit(std::string_view(line.instance->first), line.instance->second);
+      } else {
+        visit(std::string_view(line.reference->first), line.reference->second);
+      }
+    }
   }
 
  private:
   friend class XCADMappingParser;
 
+  /// One entry of the table, in one of the two maps, whose elements stay where they are.
+  struct Line {
+    const NUQNameMap<XCADMappingInstance>::value_type* instance = nullptr;
+    const NUQNameMap<XCADMappingReference>::value_type* reference = nullptr;
+  };
+  /// Not copied, as the lines point into the maps.
   struct Entries {
+    Entries() = default;
+    Entries(const Entries&) = delete;
+    Entries& operator=(const Entries&) = delete;
+
     NUQNameMap<XCADMappingInstance> instances;
     NUQNameMap<XCADMappingReference> references;
+    std::vector<Line> lines;
   };
 
   template <class Mapping>
