@@ -6,7 +6,7 @@
 #include "NUQEntity.h"
 
 /// The entities of a session by physical identifier, each held by the table. It takes room for the entities that
-/// exist, not for every identifier ever given: open addressing over handles, at most three quarters full, and at
+/// exist, not for every identifier ever given: open addressing over handles, at most seven eighths full, and at
 /// least an eighth once it has grown.
 class NUQEntityTable {
  public:
