@@ -1,5 +1,7 @@
 #include "NUQPLMClientCoreAttrMgr.h"
 
+#include <type_traits>
+
 #include "NUQEntity.h"
 
 namespace {
@@ -14,6 +16,13 @@ HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view name, T& value) const {
   const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
   if (!attribute) return E_INVALIDARG;
 
+  if constexpr (std::is_same_v<T, NUQUnicodeString>) {
+    // Read in place: an unset text reads as empty.
+    if (!attribute->isMultiValued && attribute->kind == NUQOmxAny::Kind::String) {
+      value = NUQUnicodeString(Stored(entity_).Text(*attribute));
+      return S_OK;
+    }
+  }
   const NUQOmxAny stored = Stored(entity_).Value(*attribute);
   if (stored.TryGet(value)) return S_OK;
   if (attribute->isMultiValued || attribute->kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;

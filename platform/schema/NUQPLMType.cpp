@@ -16,12 +16,6 @@ struct Types {
   NUQNameTable<const NUQPLMType> byName;
 };
 
-std::size_t WordsOf(const NUQPLMAttribute& attribute) {
-  using enum NUQOmxAny::Kind;
-  if (attribute.isMultiValued) return 1;
-  return attribute.kind == String ? 2 : attribute.kind == Boolean || attribute.kind == None ? 0 : 1;
-}
-
 NUQMetaClass* DeriveLateType(std::string_view name, NUQMetaClass* base) {
   NUQMetaClass* lateType = fct_FindMetaObject(name);
   lateType->SetBase(base);
@@ -86,7 +80,9 @@ std::span<const NUQPLMAttribute> NUQPLMType::FindBlock(std::span<const std::stri
   if (!first || SlotOf(*first) + names.size() > attributes_.size()) return {};
   const std::span<const NUQPLMAttribute> block(first, names.size());
   for (std::size_t index = 0; index < names.size(); ++index) {
-    if (block[index].name != names[index]) return {};
+    const NUQPLMAttribute& attribute = block[index];
+    if (attribute.name != names[index] || attribute.isMultiValued || attribute.kind != NUQOmxAny::Kind::Double)
+      return {};
   }
   return block;
 }

@@ -73,6 +73,12 @@ class NUQPLMType {
   /// Where an entity keeps the value of one of `Attributes`, in 8-byte words from the first: a single string takes
   /// two, a single flag or an attribute of no kind none, any other one.
   std::size_t WordOf(const NUQPLMAttribute& attribute) const { return wordOf_[SlotOf(attribute)]; }
+  /// The 8-byte words of an attribute's value: as `WordOf` counts them.
+  static std::size_t WordsOf(const NUQPLMAttribute& attribute) {
+    using enum NUQOmxAny::Kind;
+    if (attribute.isMultiValued) return 1;
+    return attribute.kind == String ? 2 : attribute.kind == Boolean || attribute.kind == None ? 0 : 1;
+  }
   /// The 8-byte words that the values of an entity of the type take.
   std::size_t ValueWords() const { return valueWords_; }
   /// The date of the last write, when the type keeps one.

@@ -89,17 +89,23 @@ NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
 
 NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(type), physicalId_(physicalId) {
   static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
-  for (const NUQPLMAttribute& attribute : type.Attributes()) {
-    if (attribute.initialValue.IsNone()) continue;
-    NUQOmxAssert(Suits(attribute, attribute.initialValue), "an initial value suits its attribute");
-    Store(attribute, attribute.initialValue);
+  try {
+    for (const NUQPLMAttribute& attribute : type.Attributes()) {
+      if (!attribute.initialValue.IsNone()) Store(attribute, attribute.initialValue);
+    }
+  } catch (...) {
+    // No destructor runs for an entity that was never made.
+    for (const NUQPLMAttribute& attribute : type.Attributes()) Clear(attribute);
+    throw;
   }
   Touch();
   isModified_ = false;
 }
 
 NUQEntity::~NUQEntity() {
-  for (const NUQPLMAttribute& attribute : type_.Attributes()) Clear(attribute);
+  for (const NUQPLMAttribute& attribute : type_.Attributes()) {
+    if (HoldsList(attribute) || HoldsText(attribute)) Clear(attribute);
+  }
 }
 
 std::uint64_t* NUQEntity::Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
@@ -120,11 +126,7 @@ std::byte* NUQEntity::SlotOf(const NUQPLMAttribute& attribute) const {
   return reinterpret_cast<std::byte*>(Words() + 2 * BitWords(type_) + type_.WordOf(attribute));
 }
 
-std::size_t NUQEntity::WordsOf(const NUQPLMAttribute& attribute) const {
-  const std::span<const NUQPLMAttribute> attributes = type_.Attributes();
-  const std::size_t next = type_.SlotOf(attribute) + 1;
-  return (next < attributes.size() ? type_.WordOf(attributes[next]) : type_.ValueWords()) - type_.WordOf(attribute);
-}
+std::size_t NUQEntity::WordsOf(const NUQPLMAttribute& attribute) { return NUQPLMType::WordsOf(attribute); }
 
 NUQEntity::Slot NUQEntity::Encode(const NUQPLMAttribute& attribute, NUQOmxAny value) {
   Slot encoded{.isSet = true};
@@ -300,6 +302,12 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
   // What the new value needs of the heap is taken first, so that running out of memory leaves the old one.
   const Slot fresh = value.IsNone() || MeansUnset(attribute, value) ? Slot() : Encode(attribute, std::move(value));
   Touch();
+  if (!HoldsList(attribute) && !HoldsText(attribute)) {
+    // Nothing on the heap, and no name to index.
+    SetBit(0, attribute, false);
+    Place(attribute, fresh);
+    return S_OK;
+  }
   UnindexName(attribute);
   const Slot before = Take(attribute);
   Place(attribute, fresh);
@@ -317,13 +325,7 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
 }
 
 void NUQEntity::ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const {
-  if (attributes.empty() || !std::all_of(attributes.begin(), attributes.end(), IsReal)) {
-    for (std::size_t index = 0; index < attributes.size(); ++index) {
-      if (IsReal(attributes[index]) && IsSet(attributes[index]))
-        values[index] = Load<double>(SlotOf(attributes[index]));
-    }
-    return;
-  }
+  if (attributes.empty()) return;
   // Consecutive reals take consecutive words, and their presence bits follow each other.
   const std::uint64_t* presence = Words();
   const std::byte* words = SlotOf(attributes.front());
@@ -375,8 +377,9 @@ void NUQEntity::Touch() {
   NUQPLMClientCore::NoteContentChange();
   isModified_ = true;
   if (const NUQPLMAttribute* modified = type_.ModifiedAttribute()) {
-    Clear(*modified);
-    Store(*modified, NUQTime::Now());
+    // A date has nothing on the heap.
+    Put(SlotOf(*modified), NUQTime::Now().seconds);
+    SetBit(0, *modified, true);
   }
   if (father_ && CoreType() == NUQPLMCoreType::Extension) father_->Touch();
 }

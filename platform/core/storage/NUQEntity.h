@@ -180,7 +180,7 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
     bool isSet = false;
     bool flag = false;
   };
-  std::size_t WordsOf(const NUQPLMAttribute& attribute) const;
+  static std::size_t WordsOf(const NUQPLMAttribute& attribute);
   /// Takes of the heap what the value needs: the only step that may throw.
   static Slot Encode(const NUQPLMAttribute& attribute, NUQOmxAny value);
   static void Free(const NUQPLMAttribute& attribute, const Slot& slot);
