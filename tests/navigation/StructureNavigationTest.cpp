@@ -1,15 +1,45 @@
 #include "NUQIOverloadableOccurrence.h"
+#include "NUQIPLMClientCoreReference.h"
 #include "NUQIPathAccess.h"
 #include "NUQIPrdInstance.h"
 #include "NUQIPrdProductChildren.h"
 #include "NUQIRepositionableFactory.h"
 #include "NUQOccurrence.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQPLMType.h"
 #include "NUQPrdComponentIterator2.h"
+#include "NUQRegistration.h"
 #include "NUQTrace.h"
 #include "NavigationTest.h"
 
 using testing::UnorderedElementsAre;
+
+/// The client core of another application, whose listing of children fails once half way, leaving what it had listed.
+/// It lists the children of `source`.
+class HalfFailingListing final : public NUQIPLMClientCoreReference {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT ListChildrenOfTypes(std::span<const NUQPLMCoreType> types,
+                              NUQListPtrNUQIPLMClientCoreSpecializedEntity& children) const override {
+    const HRESULT result = NUQIPLMClientCoreReference_var(source)->ListChildrenOfTypes(types, children);
+    return std::exchange(hasFailed, true) ? result : E_FAIL;
+  }
+  HRESULT ListInstances(NUQListPtrNUQIPLMClientCoreSpecializedEntity&) const override { return S_OK; }
+  NUQEntitySR GetFirstInstance() const override { return nullptr; }
+  HRESULT IsTerminal(bool& isTerminal) const override {
+    isTerminal = false;
+    return S_OK;
+  }
+  HRESULT ClearTerminal() override { return S_OK; }
+  HRESULT SetUsage(const NUQUnicodeString&) override { return S_OK; }
+
+  static inline Object source;
+  static inline bool hasFailed = false;
+};
+NUQ_DEFINE_EXTENSION(HalfFailingListing, ClassKind::Stateless, "PCCMemHalfFailingReference");
+NUQ_BIND_BOA(NUQIPLMClientCoreReference, HalfFailingListing);
+
 using StructureNavigation = CarTest;
 using Iterators = CarTest;
 using ReferenceAsInstance = CarTest;
@@ -182,6 +212,18 @@ TEST_F(Iterators, ListChildrenAtTheFirstStepAndPassOverOneThatHasGone) {
   EXPECT_EQ(iterator->Next(child), E_FAIL);
   EXPECT_THAT(iterator->TakeRest(), ElementsAre(carBolt, early));
   EXPECT_EQ(iterator->Next(child), E_INVALIDARG);
+}
+
+TEST_F(Iterators, ListAfreshAfterAListingThatFailedHalfWay) {
+  NUQPLMType::Declare({.name = "HalfFailingReference", .base = NUQTypeName::kReference, .hasOwnLateType = true});
+  HalfFailingListing::source = car;
+  const Object foreign = Reference("Foreign", "HalfFailingReference");
+  const auto iterator =
+      NUQMake<NUQPrdComponentIterator2>(foreign, NUQPLMCoreType::Instance, NUQIPLMNavInstance::ClassId());
+
+  Object child;
+  EXPECT_EQ(iterator->Next(child), E_INVALIDARG);
+  EXPECT_THAT(iterator->TakeRest(), ElementsAre(leftDoor, rightDoor, carBolt));
 }
 
 TEST_F(Iterators, YieldNothingWhereThereIsNothingToList) {
