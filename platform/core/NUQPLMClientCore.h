@@ -23,9 +23,10 @@ class NUQPLMClientCore {
   virtual HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
                                  NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
 
-  /// Grows whenever the structure changes, in any session: an entity joins or leaves a father, an instance or a
-  /// relation is pointed at another target, an entity is deleted or unloaded. Attribute values do not count. What was
-  /// read of the structure, entity pointers included, holds while it stays the same. Constant time.
+  /// Grows whenever the structure changes, in any session: an entity is made, joins or leaves a father, an instance or
+  /// a relation is pointed at another target, a port at another object, an entity is deleted or unloaded. Attribute
+  /// values do not count. What was read of the structure, entity pointers included, holds while it stays the same.
+  /// Constant time.
   static std::uint64_t StructureRevision();
   /// Grows with the structure revision, and whenever an entity's own data changes: an attribute, an extension, a
   /// logical identifier. What was read of the entities holds while it stays the same. Constant time.

@@ -433,7 +433,7 @@ HRESULT NUQEntity::SetTarget(NUQEntity& target) {
   LeaveTarget();
   target_ = &target;
   Join(users, &NUQEntity::amongUsers_);
-  store.NoteEdit();
+  NUQPLMClientCore::NoteStructureChange();
   if (isLinked) aggregation.NoteLink(*father_);
   if (amongUsers_.previous && amongUsers_.previous->physicalId_ > physicalId_) {
     target.dependents_->areInstancesInOrder = false;

@@ -154,7 +154,7 @@ NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& 
   entities_.Reserve();
   auto* entity = NUQEntity::Make(type, physicalId);
   entities_.Insert(NUQOmxSR<NUQEntity>::Adopt(entity));
-  NoteEdit();
+  NoteStructureChange();
   // Noted first, since joining may run out of memory half way.
   if (target && father && type.CoreType() == NUQPLMCoreType::Instance) aggregation_.NoteLink(*father);
   if (target) entity->JoinTarget(*target);
@@ -257,12 +257,12 @@ void NUQEntityStore::RetireAll() { Remove(entities_.All(), NUQEntity::State::Del
 
 void NUQEntityStore::Remove(const Entities& entities, NUQEntity::State state) {
   // Before and after, since an extension that is told may ask about what is going.
-  NoteEdit();
+  NoteStructureChange();
   // The list holds them all until none holds another, so freeing one never frees a chain.
   for (const auto& entity : entities) entity->Isolate();
   for (const auto& entity : entities) {
     if (state == NUQEntity::State::Deleted) entities_.Extract(entity->physicalId_);
     entity->Retire(state);
   }
-  NoteEdit();
+  NoteStructureChange();
 }

@@ -36,11 +36,6 @@ class NUQEntityStore final : public NUQPLMClientCore {
   /// What the session's instances link, kept free of cycles.
   NUQAggregationGraph& Aggregation() { return aggregation_; }
 
-  /// Moves whenever an entity is made or goes, an instance changes its reference, or a port what it points at, so
-  /// that an answer drawn from those alone can be kept while it stands still.
-  std::uint64_t Edits() const { return edits_; }
-  void NoteEdit() { ++edits_; }
-
  private:
   using Entities = std::vector<NUQOmxSR<NUQEntity>>;
 
@@ -55,5 +50,4 @@ class NUQEntityStore final : public NUQPLMClientCore {
   /// The loaded and unloaded ones.
   NUQEntityTable entities_;
   NUQAggregationGraph aggregation_;
-  std::uint64_t edits_ = 0;
 };

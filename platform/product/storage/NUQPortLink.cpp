@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "NUQEntityAnswers.h"
-#include "NUQEntityStore.h"
 #include "NUQError.h"
 #include "NUQOmbFeature.h"
 #include "NUQOmbRepContent.h"
 #include "NUQOmbVOServices.h"
 #include "NUQOmbVOSnapshot.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMClientCore.h"
 #include "PLMFLPPublicationServices.h"
 
 using NUQEntityAnswers::LoadedAs;
@@ -115,7 +115,8 @@ void NUQPortLink::Store(NUQEntity& port, NUQOmbDesignation place, NUQILinkableOb
   link.object_ = std::move(object);
   const NUQBaseUnknown_var next = NUQPortChain::PortAfter(link.PublishedTarget());
   if (NUQEntity* published = LoadedAs(NUQPLMCoreType::Port, next.Get())) published->Annex<Republished>();
-  NUQEntityStore::Current().NoteEdit();
+  // What the port points at is part of the structure that a kept status was drawn from.
+  NUQPLMClientCore::NoteStructureChange();
 }
 
 NUQBaseUnknown_var NUQPortLink::PublishedTarget() const {
@@ -139,7 +140,7 @@ bool NUQPortLink::DependsOnStoreAlone() const {
 }
 
 bool NUQPortLink::IsBroken() const {
-  const std::uint64_t edits = NUQEntityStore::Current().Edits();
+  const std::uint64_t edits = NUQPLMClientCore::StructureRevision();
   std::vector<const NUQPortLink*> unanswered;
   bool isBroken = false;
   const HRESULT walked = ForEach([&](const NUQPortLink& link) {
