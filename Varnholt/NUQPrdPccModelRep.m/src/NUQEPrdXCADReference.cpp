@@ -115,10 +115,20 @@ struct Resolution {
 /// table reads the resolutions one after the other.
 class Resolutions {
  public:
-  /// Null for an id that the table does not hold.
+  /// Null for an id that the table does not hold. Asks the processor for what the look-up of an id a few lines
+  /// further on reads, so that a walk through the table in its order finds those in its caches.
   const Resolution* Find(std::string_view id) const {
     const std::size_t place = PlaceOf(id, NUQStringHash{}(id));
-    return place == 0 ? nullptr : &entries_[place - 1].resolution;
+    if (place == 0) return nullptr;
+    // Written out here: the compiler drops a prefetch in a function of its own, which it takes for one without
+    // effect. A prefetch never faults, of a null object neither.
+    if (const std::size_t ahead = place - 1 + kAhead; ahead < entries_.size()) {
+      const Entry& entry = entries_[ahead];
+      __builtin_prefetch(slots_.data() + (entry.hash & Mask()));
+      __builtin_prefetch(entry.resolution.object);
+      __builtin_prefetch(entry.resolution.mapping.GetQurimID().Utf8().data());
+    }
+    return &entries_[place - 1].resolution;
   }
 
   /// An id that the table holds again stands for nothing.
@@ -129,13 +139,14 @@ class Resolutions {
       return;
     }
     if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
-    entries_.push_back({std::string(id), std::move(resolution)});
+    entries_.push_back({std::string(id), hash, std::move(resolution)});
     Place(hash, entries_.size());
   }
 
  private:
   struct Entry {
     std::string id;
+    std::size_t hash = 0;
     Resolution resolution;
   };
   /// `place` is one past the entry's index, and 0 in a free slot. `tag` spares reading the entries of other ids.
@@ -143,6 +154,10 @@ class Resolutions {
     std::uint32_t tag = 0;
     std::uint32_t place = 0;
   };
+
+  /// How many lines ahead a look-up asks for the slot, the object and the logical identifier that the look-up of
+  /// that line reads: enough for the loads to arrive while the caller handles the lines between.
+  static constexpr std::size_t kAhead = 4;
 
   static std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32U); }
   std::size_t Mask() const { return slots_.size() - 1; }
@@ -167,7 +182,7 @@ class Resolutions {
   void Rehash(std::size_t size) {
     slots_.assign(size, {});
     for (std::size_t index = 0; index < entries_.size(); ++index) {
-      Place(NUQStringHash{}(entries_[index].id), index + 1);
+      Place(entries_[index].hash, index + 1);
     }
   }
 
