@@ -40,6 +40,16 @@ HRESULT NUQPLMClientCoreAttrMgr::Set(std::string_view name, NUQOmxAny value) {
   return entity_ ? Stored(entity_).Write(name, std::move(value)) : E_FAIL;
 }
 
+HRESULT NUQPLMClientCoreAttrMgr::SetDoubles(std::span<const std::string_view> names, std::span<const double> values) {
+  NUQOmxAssert(names.size() == values.size(), "a value for each name");
+  if (!entity_) return E_FAIL;
+  const std::span block = entity_->GetType().FindReals(names);
+  if (!block.empty()) return Stored(entity_).WriteReals(block, values);
+  for (std::size_t index = 0; index < names.size(); ++index)
+    NUQ_RETURN_IF_FAILED(SetDouble(names[index], values[index]));
+  return S_OK;
+}
+
 HRESULT NUQPLMClientCoreAttrMgr::Reset(std::string_view name) {
   if (!entity_) return E_FAIL;
   const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);

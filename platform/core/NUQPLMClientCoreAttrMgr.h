@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "NUQIPLMClientCoreEntity.h"
 #include "NUQOmxAny.h"
 
@@ -28,6 +30,9 @@ class NUQPLMClientCoreAttrMgr {
   HRESULT SetDouble(std::string_view name, double value) { return Set(name, value); }
   HRESULT SetInteger(std::string_view name, int value) { return Set(name, value); }
   HRESULT SetDate(std::string_view name, NUQTime value) { return Set(name, value); }
+  /// What `SetDouble` of each name with its value, in turn, does, up to the first that fails, whose code it answers.
+  /// Real attributes that the type keeps one after the other, in this order, are written at once.
+  HRESULT SetDoubles(std::span<const std::string_view> names, std::span<const double> values);
 
   /// These three serve multi-valued attributes too. `Reset` restores what a new entity holds.
   HRESULT Unset(std::string_view name) { return Set(name, {}); }

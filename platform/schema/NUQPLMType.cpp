@@ -48,7 +48,7 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
     valueWords_ += WordsOf(attribute);
   }
   modified_ = FindAttribute(NUQAttr::kModified);
-  position_ = FindBlock(NUQAttr::kMatrix);
+  position_ = FindReals(NUQAttr::kMatrix);
 }
 
 const NUQPLMType& NUQPLMType::Declare(const NUQPLMTypeDeclaration& declaration) {
@@ -75,8 +75,8 @@ bool NUQPLMType::IsKindOf(std::string_view name) const {
   return ancestor != nullptr;
 }
 
-std::span<const NUQPLMAttribute> NUQPLMType::FindBlock(std::span<const std::string_view> names) const {
-  const NUQPLMAttribute* first = FindAttribute(names.front());
+std::span<const NUQPLMAttribute> NUQPLMType::FindReals(std::span<const std::string_view> names) const {
+  const NUQPLMAttribute* first = names.empty() ? nullptr : FindAttribute(names.front());
   if (!first || SlotOf(*first) + names.size() > attributes_.size()) return {};
   const std::span<const NUQPLMAttribute> block(first, names.size());
   for (std::size_t index = 0; index < names.size(); ++index) {

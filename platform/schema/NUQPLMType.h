@@ -85,6 +85,9 @@ class NUQPLMType {
   const NUQPLMAttribute* ModifiedAttribute() const { return modified_; }
   /// The twelve coefficients of a position, one after the other, when the type has them all in that order; else empty.
   std::span<const NUQPLMAttribute> PositionAttributes() const { return position_; }
+  /// The single-valued real attributes of these names, when they follow each other in this order; else empty. It costs
+  /// one look-up by name, whatever their number.
+  std::span<const NUQPLMAttribute> FindReals(std::span<const std::string_view> names) const;
   std::string_view LogicalNameAttribute() const { return logicalNameAttribute_; }
 
   /// The value that the type or its nearest base gives a property.
@@ -96,8 +99,6 @@ class NUQPLMType {
 
  private:
   NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMType* base);
-  /// The attributes of these names, when they follow each other in this order.
-  std::span<const NUQPLMAttribute> FindBlock(std::span<const std::string_view> names) const;
 
   std::string_view name_;
   const NUQPLMType* base_;

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "AssemblyTest.h"
 #include "NUQIPLMClientCoreExtendable.h"
 #include "NUQIPLMClientCoreRelation.h"
@@ -41,6 +43,38 @@ TEST_F(Entities, UnsetDiffersFromZero) {
   EXPECT_EQ(attributes.Reset(NUQAttr::kIsJRVLControlled), S_OK);
   EXPECT_EQ(attributes.GetBoolean(NUQAttr::kIsJRVLControlled, isControlled), S_OK);
   EXPECT_TRUE(isControlled);
+}
+
+TEST_F(Entities, RealsWrittenTogetherEndAsTheirOwnWritesWould) {
+  struct Case {
+    std::vector<std::string_view> names;
+    HRESULT result;
+    /// The names that hold a value afterwards; the others stay unset.
+    std::vector<std::string_view> written;
+  };
+  const std::vector<std::string_view> position(NUQAttr::kMatrix.begin(), NUQAttr::kMatrix.end());
+  const Case cases[] = {
+      {position, S_OK, position},
+      {{"V_matrix_3", "V_matrix_1"}, S_OK, {"V_matrix_3", "V_matrix_1"}},
+      {{"V_matrix_2", "V_nothing", "V_matrix_3"}, E_INVALIDARG, {"V_matrix_2"}},
+      {{"V_matrix_1", NUQAttr::kExternalId, "V_matrix_2"}, E_INVALIDARG, {"V_matrix_1"}},
+  };
+  for (const Case& test : cases) {
+    const Object instance = Instance("Bolt.1");
+    ASSERT_EQ(NUQPLMLifeCycle::MarkSaved(instance.Get()), S_OK);
+    std::vector<double> values(test.names.size());
+    std::iota(values.begin(), values.end(), 1.0);
+    NUQPLMClientCoreAttrMgr attributes(instance.Get(), uDefaultKey);
+    EXPECT_EQ(attributes.SetDoubles(test.names, values), test.result) << test.names.size();
+    EXPECT_TRUE(NUQPLMLifeCycle::IsModified(instance.Get()));
+    for (std::size_t index = 0; index < test.names.size(); ++index) {
+      const std::string_view name = test.names[index];
+      if (name == NUQAttr::kExternalId || name == "V_nothing") continue;
+      const bool isWritten = std::find(test.written.begin(), test.written.end(), name) != test.written.end();
+      EXPECT_EQ(Stored(instance, name), isWritten ? NUQOmxAny(values[index]) : NUQOmxAny()) << name;
+    }
+    EXPECT_EQ(TryDelete(instance), S_OK);
+  }
 }
 
 TEST_F(Entities, AStringKeepsItsValueWhateverLengthItHadBefore) {

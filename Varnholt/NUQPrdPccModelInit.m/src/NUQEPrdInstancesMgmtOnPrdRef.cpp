@@ -59,11 +59,7 @@ bool WouldCloseCycle(const NUQIPLMClientCoreReference_var& father, const NUQBase
 
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
   static const NUQMathTransformation::Coefficients kIdentity = NUQMathTransformation().GetCoefficients();
-  NUQPLMClientCoreAttrMgr attributes(instance.Get(), kPrdModelerKey);
-  for (std::size_t index = 0; index < kIdentity.size(); ++index) {
-    NUQ_RETURN_IF_FAILED(attributes.SetDouble(NUQAttr::kMatrix[index], kIdentity[index]));
-  }
-  return S_OK;
+  return NUQPLMClientCoreAttrMgr(instance.Get(), kPrdModelerKey).SetDoubles(NUQAttr::kMatrix, kIdentity);
 }
 
 /// Null when the event is not declared.
