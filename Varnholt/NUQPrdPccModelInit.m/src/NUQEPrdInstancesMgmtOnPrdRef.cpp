@@ -34,7 +34,7 @@ using Structure = NUQPLMBasicStructureServices;
 
 /// Null for anything but a loaded product reference.
 NUQIPLMClientCoreReference_var AsCoreReference(const NUQBaseUnknown* object) {
-  return NUQPsiPCCServices::GetBaseEntity(object);
+  return NUQPsiPCCServices::GetBaseReference(object);
 }
 
 bool MayBeInstantiatedAs(const NUQBaseUnknown_var& reference, bool continuousQuantity) {

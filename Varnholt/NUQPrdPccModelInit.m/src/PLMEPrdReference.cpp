@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQHyxPLMCoreServices.h"
 #include "NUQIInstanceModifiedAttributes.h"
@@ -22,13 +25,21 @@ namespace {
 namespace Positioning = NUQPrdPositioningSRServices;
 using Structure = NUQPLMBasicStructureServices;
 
-HRESULT CheckPositioningRules(const NUQBaseUnknown_var& parent, const NUQListValNUQBaseUnknown_var& references) {
+/// The views of a reference to instantiate that the steps of an instantiation ask for, each taken once.
+struct Child {
+  NUQBaseUnknown_var reference;
+  NUQNavReferenceSR navigation;
+  /// Null for a reference that is no product.
+  NUQIPLMProducts_var products;
+};
+
+HRESULT CheckPositioningRules(const NUQBaseUnknown_var& parent, const NUQNavReferenceSR& father,
+                              std::span<const Child> children) {
   if (NUQPrdIsInAxisSystemOperation(parent)) return S_OK;
 
-  const NUQNavReferenceSR father = AsNavReference(parent);
-  for (const NUQBaseUnknown_var& reference : references) {
-    if (!NUQIPLMProducts_var(reference)) continue;
-    NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeAdd(father, AsNavReference(reference)));
+  for (const Child& child : children) {
+    if (!child.products) continue;
+    NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeAdd(father, child.navigation));
   }
   return S_OK;
 }
@@ -60,7 +71,7 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
 }
 
 /// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one.
-HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& reference,
+HRESULT Initialize(const NUQIPLMProducts_var& parent, const NUQIPLMProducts_var& reference,
                    const NUQBaseUnknown_var& instance, const NUQBRExtraParameters& occasion) {
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(instance, type));
@@ -139,9 +150,9 @@ class PLMEPrdReference final : public PLMIReference {
                                const NUQBRExtraParameters* occasion, bool asContinuousQuantity) override;
 
  private:
-  HRESULT CreateInstances(NUQIPrdInstancesMgmt& management, const NUQListValNUQBaseUnknown_var& references,
-                          NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
-                          bool asContinuousQuantity) const;
+  HRESULT CreateInstances(NUQIPrdInstancesMgmt& management, const NUQNavReferenceSR& father,
+                          std::span<const Child> children, NUQListValNUQBaseUnknown_var& instances,
+                          const NUQBRExtraParameters* occasion, bool asContinuousQuantity) const;
 };
 
 HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_var& references,
@@ -149,35 +160,40 @@ HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_v
                                                 NUQListValNUQBaseUnknown_var& instances, NUQUFOServiceOutput*& output,
                                                 bool declare, const NUQBRExtraParameters* occasion,
                                                 bool asContinuousQuantity) {
-  const auto isReference = [](const NUQIPLMNavReference_var& reference) { return reference != nullptr; };
   const NUQIPrdInstancesMgmt_var management = this;
-  if (!management || !instances.IsEmpty() || references.IsEmpty() ||
-      !std::all_of(references.begin(), references.end(), isReference)) {
-    return E_INVALIDARG;
+  if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
+  std::vector<Child> children;
+  children.reserve(references.Size());
+  for (const NUQBaseUnknown_var& reference : references) {
+    const Child& child = children.emplace_back(Child{reference, AsNavReference(reference), nullptr});
+    if (!child.navigation) return E_INVALIDARG;
   }
 
   NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
   NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckAggregation(GetImpl(), references));
   if (FAILED(Structure::CreateNameServer(GetImpl()))) return E_FAIL;
-  NUQ_RETURN_IF_FAILED(CheckPositioningRules(GetImpl(), references));
+  // A query has no effect, so each view is taken here once for the steps that need it.
+  for (Child& child : children) child.products = child.navigation.Get();
+  const NUQNavReferenceSR father = AsNavReference(GetImpl());
+  NUQ_RETURN_IF_FAILED(CheckPositioningRules(GetImpl(), father, children));
 
-  NUQ_RETURN_IF_FAILED(CreateInstances(*management, references, instances, occasion, asContinuousQuantity));
+  NUQ_RETURN_IF_FAILED(CreateInstances(*management, father, children, instances, occasion, asContinuousQuantity));
   NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(instances, {}));
   return declare ? DeclareInsertion(instances, path, output) : S_OK;
 }
 
-HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
-                                          const NUQListValNUQBaseUnknown_var& references,
-                                          NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
-                                          bool asContinuousQuantity) const {
+HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, const NUQNavReferenceSR& father,
+                                          std::span<const Child> children, NUQListValNUQBaseUnknown_var& instances,
+                                          const NUQBRExtraParameters* occasion, bool asContinuousQuantity) const {
   const NUQBaseUnknown_var parent = GetImpl();
+  const NUQIPLMProducts_var products = parent;
   NUQIHyxParm_var aggregating;
-  const bool isParentPositioned = Positioning::IsReferenceExtPos(AsNavReference(parent));
+  const bool isParentPositioned = Positioning::IsReferenceExtPos(father);
 
-  for (const NUQBaseUnknown_var& reference : references) {
+  for (const Child& child : children) {
     NUQBaseUnknown_var instance;
     NUQ_RETURN_IF_FAILED(
-        management.CreateInstance(reference, {}, {}, instance.Out(), asContinuousQuantity, CLSID_NUQBaseUnknown));
+        management.CreateInstance(child.reference, {}, {}, instance.Out(), asContinuousQuantity, CLSID_NUQBaseUnknown));
     if (!instance) continue;
     instances.Append(instance);
 
@@ -185,11 +201,11 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management,
     NUQBRExtraParameters implicit;
     if (!occasion && PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
       if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
-      implicit = ImplicitCreation(aggregating, reference);
+      implicit = ImplicitCreation(aggregating, child.reference);
     }
-    const HRESULT result = Initialize(parent, reference, instance, occasion ? *occasion : implicit);
+    const HRESULT result = Initialize(products, child.products, instance, occasion ? *occasion : implicit);
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
-    if (isParentPositioned && Positioning::IsReferenceExtPos(AsNavReference(reference))) Fix(parent, instance);
+    if (isParentPositioned && Positioning::IsReferenceExtPos(child.navigation)) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);
   }
   return S_OK;

@@ -38,7 +38,7 @@ class NUQEPsiModelAttributesOnPrdRef final : public NUQPrdReferenceModelAttribut
 
  private:
   /// Null once the reference is deleted or unloaded.
-  NUQIPLMClientCoreReference_var Core() const { return NUQPsiPCCServices::GetBaseEntity(this); }
+  NUQIPLMClientCoreReference_var Core() const { return NUQPsiPCCServices::GetBaseReference(this); }
 };
 NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnPrdRef);
