@@ -19,6 +19,7 @@
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdNavigationServices.h"
+#include "NUQPrefetch.h"
 #include "NUQRegistration.h"
 #include "NUQWalk.h"
 #include "XCADMappingParser.h"
@@ -120,13 +121,11 @@ class Resolutions {
   const Resolution* Find(std::string_view id) const {
     const std::size_t place = PlaceOf(id, NUQStringHash{}(id));
     if (place == 0) return nullptr;
-    // Written out here: the compiler drops a prefetch in a function of its own, which it takes for one without
-    // effect. A prefetch never faults, of a null object neither.
     if (const std::size_t ahead = place - 1 + kAhead; ahead < entries_.size()) {
       const Entry& entry = entries_[ahead];
-      __builtin_prefetch(slots_.data() + (entry.hash & Mask()));
-      __builtin_prefetch(entry.resolution.object);
-      __builtin_prefetch(entry.resolution.mapping.GetQurimID().Utf8().data());
+      NUQPrefetch(slots_.data() + (entry.hash & Mask()));
+      NUQPrefetch(entry.resolution.object);
+      NUQPrefetch(entry.resolution.mapping.GetQurimID().Utf8().data());
     }
     return &entries_[place - 1].resolution;
   }
