@@ -12,6 +12,7 @@
 #include "NUQPrdOccPositionInternals.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdSRPathServices.h"
+#include "NUQPrefetch.h"
 #include "NUQSession.h"
 
 namespace NUQPrdOccPositionServices {
@@ -162,6 +163,28 @@ int LongestFollowedSubPath(const NUQListValNUQBaseUnknown_var& path,
   return longest;
 }
 
+/// How far ahead of its level a walk down a path asks the processor for an element of the path, and for the
+/// component behind an element that it asked for before. A level reads both and waits for each otherwise, as a long
+/// path lies all over the heap.
+constexpr std::size_t kElementAhead = 8;
+constexpr std::size_t kComponentAhead = 4;
+/// What a level reads of the component: its header, its links and the values after it.
+constexpr std::size_t kComponentLines = 4;
+/// The levels of a shorter path stay in the caches between walks, where asking for them only costs.
+constexpr int kPrefetchedDepth = 256;
+
+/// The path holds its elements, so reading one ahead is safe; a prefetch never faults, past the component's
+/// allocation neither.
+void PrefetchLevelsBelow(Instances path, std::size_t index) {
+  if (const std::size_t element = index + kElementAhead; element < path.size()) NUQPrefetch(path[element].Get());
+  if (const std::size_t element = index + kComponentAhead; element < path.size()) {
+    if (const NUQIPLMNavInstance* instance = path[element].Get()) {
+      const auto* component = reinterpret_cast<const char*>(instance->GetImpl());
+      for (std::size_t line = 0; line < kComponentLines; ++line) NUQPrefetch(component + line * 64);
+    }
+  }
+}
+
 }  // namespace
 
 NUQIPrdPMRTargetFactory_var CreatePMRTargetFactory() {
@@ -192,9 +215,11 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
   Models models{.legacy = !present.legacy, .current = !present.current, .hasCurrent = present.current};
   LegacyHolders holders;
   NUQMathTransformation product;
+  const bool prefetches = path.Size() >= kPrefetchedDepth;
   for (int length = 1; length <= path.Size(); ++length) {
     const NUQOmxSR<NUQIPLMNavInstance>& last = path[length - 1];
     if (!last) return E_FAIL;
+    if (prefetches) PrefetchLevelsBelow(path, static_cast<std::size_t>(length - 1));
     if (length > depth) {
       NUQMathTransformation relative;
       NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, holders, relative));
