@@ -43,8 +43,12 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
     const NUQIPrdObject_var instance = this;
     if (!instance) return E_FAIL;
 
-    const NUQIPrdObject_var father = FatherOfInstance(instance);
-    if (const NUQIPrdInstancesMgmt_var management = father) {
+    // A removal that was checked has its father's management in hand.
+    NUQIPrdInstancesMgmt_var management = NUQPrdCheckedRemoval::FatherOf(this);
+    const NUQBaseUnknown_var father =
+        management ? NUQBaseUnknown_var(management) : NUQBaseUnknown_var(FatherOfInstance(instance));
+    if (!management) management = father;
+    if (management) {
       // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
       std::ignore =
           management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);

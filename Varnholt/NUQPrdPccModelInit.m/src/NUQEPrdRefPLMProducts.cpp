@@ -134,7 +134,7 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
   NUQ_RETURN_IF_FAILED(management->CheckInstancesToRemove(removed));
   NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete(removed, /*skip=*/false, /*repInstance=*/false));
   // The client core's deletion hook announces the removal; the positioning rules it need not check again.
-  const NUQPrdCheckedRemoval checked(instance);
+  const NUQPrdCheckedRemoval checked(instance, *management.Get());
   return management->RemoveInstances(instance);
 }
 

@@ -3,20 +3,31 @@
 #include <utility>
 
 #include "NUQBaseUnknown.h"
+#include "NUQIPrdInstancesMgmt.h"
 
 /// Marks, for its lifetime, the instance whose removal has passed the positioning rules, so that the deletion hook does
 /// not check it again. Checks that have passed are not repeated, even if a rule has edited the structure since.
 class NUQPrdCheckedRemoval {
  public:
-  explicit NUQPrdCheckedRemoval(const NUQBaseUnknown* instance)
-      : previous_(std::exchange(current_, instance ? instance->GetImpl() : nullptr)) {}
+  /// `father` is the instance management of the reference that aggregates `instance`, which outlives the mark.
+  NUQPrdCheckedRemoval(const NUQBaseUnknown* instance, NUQIPrdInstancesMgmt& father)
+      : previous_(std::exchange(current_, {instance ? instance->GetImpl() : nullptr, &father})) {}
   NUQPrdCheckedRemoval(const NUQPrdCheckedRemoval&) = delete;
   NUQPrdCheckedRemoval& operator=(const NUQPrdCheckedRemoval&) = delete;
   ~NUQPrdCheckedRemoval() { current_ = previous_; }
 
-  static bool IsChecked(const NUQBaseUnknown* instance) { return instance && current_ == instance->GetImpl(); }
+  static bool IsChecked(const NUQBaseUnknown* instance) { return FatherOf(instance) != nullptr; }
+  /// The instance management of the checked instance's father, which the hook need not look up again; null for any
+  /// other instance. An instance keeps its father for its life.
+  static NUQIPrdInstancesMgmt* FatherOf(const NUQBaseUnknown* instance) {
+    return instance && current_.instance == instance->GetImpl() ? current_.father : nullptr;
+  }
 
  private:
-  static inline thread_local const NUQBaseUnknown* current_ = nullptr;
-  const NUQBaseUnknown* previous_;
+  struct Mark {
+    const NUQBaseUnknown* instance;
+    NUQIPrdInstancesMgmt* father;
+  };
+  static inline thread_local Mark current_{};
+  Mark previous_;
 };
