@@ -79,27 +79,33 @@ bool WouldHarmSurvivors(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& name
   return false;
 }
 
-/// Only the first `named` entities are asked.
-HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context) {
+using Hooks = std::vector<NUQIPLMClientCoreInformSEOnAction_var>;
+
+/// Only the first `named` entities are asked; `asked` keeps their hooks for the telling.
+HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context, Hooks& asked) {
   const UndecidedDeletion deletion{doomed, undecided};
   const auto whileAsking = NUQSetForScope(undecided, &deletion);
-  for (const NUQIPLMClientCoreInformSEOnAction_var hooks : doomed.first(named)) {
+  asked.reserve(named);
+  for (const auto& entity : doomed.first(named)) {
+    const NUQIPLMClientCoreInformSEOnAction_var& hooks = asked.emplace_back(entity);
     if (hooks && !hooks->IsNull()) NUQ_RETURN_IF_FAILED(hooks->CheckBeforeDeleteInContext(context));
   }
   return S_OK;
 }
 
-/// The first `named` entities were asked for; the others go with them. An exception cannot stop a deletion that some
-/// have already acted on, so the first is handed back for later.
-std::exception_ptr TellModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context) {
+/// The first `named` entities were asked for, through `asked`; the others go with them. An exception cannot stop a
+/// deletion that some have already acted on, so the first is handed back for later.
+std::exception_ptr TellModelers(EntitySpan doomed, const Hooks& asked, NUQDeletionContext context) {
   std::exception_ptr thrown;
   for (std::size_t index = 0; index < doomed.size(); ++index) {
-    const NUQIPLMClientCoreInformSEOnAction_var hooks = doomed[index];
+    const bool isNamed = index < asked.size();
+    const NUQIPLMClientCoreInformSEOnAction_var hooks =
+        isNamed ? asked[index] : NUQIPLMClientCoreInformSEOnAction_var(doomed[index]);
     if (!hooks || hooks->IsNull()) continue;
     try {
       // A deletion, once decided, completes; a modeler's hook can only be told.
       std::ignore = hooks->BeforeDelete();
-      std::ignore = hooks->BeforeDeleteInContext(index < named ? context : NUQDeletionContext::Cascade);
+      std::ignore = hooks->BeforeDeleteInContext(isNamed ? context : NUQDeletionContext::Cascade);
     } catch (...) {
       if (!thrown) thrown = std::current_exception();
     }
@@ -232,9 +238,10 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
     return E_FAIL;
   }
   if (WouldHarmSurvivors(entities, doomed)) return E_FAIL;
-  NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context));
+  Hooks asked;
+  NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context, asked));
 
-  const std::exception_ptr thrown = TellModelers(doomed, named, context);
+  const std::exception_ptr thrown = TellModelers(doomed, asked, context);
   for (const auto& entity : EntitySpan(doomed).first(named)) {
     if (entity->CoreType() == NUQPLMCoreType::Extension && entity->Father()) entity->Father()->Touch();
   }
