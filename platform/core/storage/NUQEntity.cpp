@@ -551,6 +551,19 @@ void NUQEntity::UnindexName(const NUQPLMAttribute& attribute) {
   if (NUQNameIndex* index = NameIndexFor(attribute)) index->Erase(Text(attribute), *this);
 }
 
+void NUQEntity::PrefetchLinks() const {
+  for (const Links NUQEntity::*links : {&NUQEntity::amongChildren_, &NUQEntity::amongUsers_}) {
+    const auto [previous, next] = this->*links;
+    if (previous) __builtin_prefetch(&(previous->*links), 1);
+    if (next) __builtin_prefetch(&(next->*links), 1);
+  }
+  if (!father_ || !father_->dependents_) return;
+  for (const NUQNameIndex& index : father_->dependents_->nameIndexes) {
+    if (index.Type() != CoreType()) continue;
+    if (const NUQPLMAttribute* attribute = type_.FindAttribute(index.Attribute())) index.Prefetch(Text(*attribute));
+  }
+}
+
 void NUQEntity::Isolate() {
   LeaveFather();
   LeaveTarget();

@@ -212,6 +212,9 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   void IndexName(const NUQPLMAttribute& attribute);
   void UnindexName(const NUQPLMAttribute& attribute);
 
+  /// Asks the processor for what `Isolate` will change in other entities and in the father's name indexes, which
+  /// among many children lies far apart; it arrives while the deletion's hooks run.
+  void PrefetchLinks() const;
   /// Cuts every link to and from the entity.
   void Isolate();
   /// Tells the extensions and drops the annexes of an isolated entity.

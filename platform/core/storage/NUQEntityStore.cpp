@@ -233,6 +233,11 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
   });
   for (const NUQEntitySR& entity : entities) Condemn(NUQEntity::Of(entity.Get()), doomed);
   const std::size_t named = doomed.size();
+  // What goes at the end lies far apart among many entities; it is fetched while the hooks run.
+  for (const auto& entity : doomed) {
+    entity->PrefetchLinks();
+    entities_.Prefetch(entity->physicalId_);
+  }
   CondemnDependents(doomed);
   if (std::any_of(doomed.begin(), doomed.end(), [](const auto& entity) { return IsInstantiatedElsewhere(*entity); })) {
     return E_FAIL;

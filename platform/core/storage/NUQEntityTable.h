@@ -20,6 +20,9 @@ class NUQEntityTable {
   void Insert(NUQOmxSR<NUQEntity> entity);
   /// Hands the entity back, or null when the identifier is not held.
   NUQOmxSR<NUQEntity> Extract(std::uint64_t physicalId);
+  /// Asks the processor for the slot of an identifier ahead of its `Extract`: among many entities, it is seldom in a
+  /// cache.
+  void Prefetch(std::uint64_t physicalId) const { __builtin_prefetch(&slots_[Home(physicalId)], 1); }
 
   /// In the order of their identifiers, which is that of their creation.
   std::vector<NUQOmxSR<NUQEntity>> All() const;

@@ -19,10 +19,16 @@ class NUQNameIndex {
   bool Serves(NUQPLMCoreType type, std::string_view attribute) const {
     return type == type_ && attribute == attribute_;
   }
+  NUQPLMCoreType Type() const { return type_; }
+  std::string_view Attribute() const { return attribute_; }
 
   /// `name` views the child's own value, which must not change before `Erase`.
   void Insert(std::string_view name, NUQEntity& child);
   void Erase(std::string_view name, NUQEntity& child);
+  /// Asks the processor for the slot of `name` ahead of its `Erase`: among many children, it is seldom in a cache.
+  void Prefetch(std::string_view name) const {
+    __builtin_prefetch(&slots_[MakeSlot(name, nullptr).hash & (slots_.size() - 1)], 1);
+  }
 
   /// In no particular order.
   void AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientCoreSpecializedEntity& bearers) const;
