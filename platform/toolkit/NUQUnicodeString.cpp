@@ -21,6 +21,11 @@ constexpr std::array kLeads{Lead{0xC2, 0xDF, 2, 0x80, 0xBF}, Lead{0xE0, 0xE0, 3,
 
 unsigned char ByteAt(std::string_view text, std::size_t index) { return static_cast<unsigned char>(text[index]); }
 
+/// Most names and values are, and then each byte is a well-formed character.
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 /// The length of the well-formed character at the start of `text`, which is not empty; 0 when there is none.
 std::size_t CharacterLength(std::string_view text) {
   const unsigned char first = ByteAt(text, 0);
@@ -51,12 +56,14 @@ void ForEachCharacter(std::string_view text, Visit visit) {
 }  // namespace
 
 bool NUQUnicodeString::IsWellFormed(std::string_view text) {
+  if (IsAscii(text)) return true;
   bool isWellFormed = true;
   ForEachCharacter(text, [&](std::string_view, bool isCharacter) { return isWellFormed = isCharacter; });
   return isWellFormed;
 }
 
 int NUQUnicodeString::GetLengthInChar() const {
+  if (IsAscii(bytes_)) return static_cast<int>(bytes_.size());
   int length = 0;
   ForEachCharacter(bytes_, [&](std::string_view, bool) { return ++length, true; });
   return length;

@@ -27,11 +27,37 @@ bool Reads(const NUQBaseUnknown_var& object, std::string_view attribute, std::st
   return text && *text == expected;
 }
 
+/// A parent and a child that the aggregation rules look at. Both rules ask of their types, which never change, so each
+/// type is tested once, when first asked.
+class Pair {
+ public:
+  Pair(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) : parent(parent), child(child) {}
+
+  bool IsParentReference() { return Tested(isParentReference_, parent, NUQTypeName::kReference); }
+  bool IsParentRepReference() { return Tested(isParentRepReference_, parent, NUQTypeName::kRepReference); }
+  bool IsChildReference() { return Tested(isChildReference_, child, NUQTypeName::kReference); }
+  bool IsChildRepReference() { return Tested(isChildRepReference_, child, NUQTypeName::kRepReference); }
+
+  const NUQBaseUnknown_var& parent;
+  const NUQBaseUnknown_var& child;
+
+ private:
+  static bool Tested(std::optional<bool>& answer, const NUQBaseUnknown_var& object, std::string_view type) {
+    if (!answer) answer = IsA(object, type);
+    return *answer;
+  }
+
+  std::optional<bool> isParentReference_;
+  std::optional<bool> isParentRepReference_;
+  std::optional<bool> isChildReference_;
+  std::optional<bool> isChildRepReference_;
+};
+
 /// S_OK when an aggregation rule has to look at the pair; otherwise the rule's answer.
-HRESULT DoRulesApply(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child, bool honourSwitch) {
+HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
   if (honourSwitch && NUQPrdInternalFlags::DeactivateBusinessLogicByZmoScriptAggregation()) return S_FALSE;
-  if (!parent || !child) return E_FAIL;
-  return IsA(parent, NUQTypeName::kReference) || IsA(parent, NUQTypeName::kRepReference) ? S_OK : S_FALSE;
+  if (!pair.parent || !pair.child) return E_FAIL;
+  return pair.IsParentReference() || pair.IsParentRepReference() ? S_OK : S_FALSE;
 }
 
 bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) {
@@ -46,13 +72,40 @@ bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& c
   return inner == scales.end() ? outer == scales.begin() : inner > outer;
 }
 
+HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
+  if (const HRESULT result = DoRulesApply(pair, honourSwitch); result != S_OK) return result;
+
+  const auto& [parent, child] = std::tie(pair.parent, pair.child);
+  const bool isProduct = pair.IsChildReference();
+  if (!isProduct && !pair.IsChildRepReference() && !IsA(child, NUQTypeName::kXCADAssemblyRepReference)) {
+    return NUQPrdRefuse("ProductERR_3200");
+  }
+  if (isProduct && NUQPrdIsTerminal(parent).value_or(false) && pair.IsParentReference()) {
+    const bool is3DPart = Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart);
+    return NUQPrdRefuse(is3DPart ? "ProductERR_3201" : "ProductERR_3202");
+  }
+  return IsTooLargeFor(parent, child) ? NUQPrdRefuse("ProductERR_3203") : S_OK;
+}
+
+HRESULT Check3DPartRule(Pair& pair, bool honourSwitch) {
+  if (const HRESULT result = DoRulesApply(pair, honourSwitch); result != S_OK) return result;
+
+  const auto& [parent, child] = std::tie(pair.parent, pair.child);
+  const bool isShapeUnder3DPart = pair.IsChildRepReference() &&
+                                  Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart) &&
+                                  Reads(child, NUQAttr::kUsage, NUQAttrValue::kUsage3DShape) &&
+                                  Reads(parent, NUQAttr::kNature, NUQAttrValue::kNatureDefinition);
+  return isShapeUnder3DPart ? NUQPrdRefuse("ProductERR_3204") : S_OK;
+}
+
 }  // namespace
 
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation(NUQBaseUnknown* parent,
                                                             const NUQListValNUQBaseUnknown_var& children) {
+  const NUQBaseUnknown_var father = parent;
   for (const NUQBaseUnknown_var& child : children) {
-    if (FAILED(PrdRunCheckAggregation_WEQReferenceBLAggregation(parent, child, /*honourSwitch=*/false)) ||
-        FAILED(PrdRunCheckAggregation_3DPartBLAggregation(parent, child, /*honourSwitch=*/false))) {
+    Pair pair(father, child);
+    if (FAILED(CheckReferenceRule(pair, /*honourSwitch=*/false)) || FAILED(Check3DPartRule(pair, false))) {
       return E_FAIL;
     }
   }
@@ -62,29 +115,15 @@ HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation(NUQBaseUnknown* pare
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation_WEQReferenceBLAggregation(const NUQBaseUnknown_var& parent,
                                                                                       const NUQBaseUnknown_var& child,
                                                                                       bool honourSwitch) {
-  if (const HRESULT result = DoRulesApply(parent, child, honourSwitch); result != S_OK) return result;
-
-  const bool isProduct = IsA(child, NUQTypeName::kReference);
-  if (!isProduct && !IsA(child, NUQTypeName::kRepReference) && !IsA(child, NUQTypeName::kXCADAssemblyRepReference)) {
-    return NUQPrdRefuse("ProductERR_3200");
-  }
-  if (isProduct && NUQPrdIsTerminal(parent).value_or(false) && IsA(parent, NUQTypeName::kReference)) {
-    const bool is3DPart = Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart);
-    return NUQPrdRefuse(is3DPart ? "ProductERR_3201" : "ProductERR_3202");
-  }
-  return IsTooLargeFor(parent, child) ? NUQPrdRefuse("ProductERR_3203") : S_OK;
+  Pair pair(parent, child);
+  return CheckReferenceRule(pair, honourSwitch);
 }
 
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation_3DPartBLAggregation(const NUQBaseUnknown_var& parent,
                                                                                 const NUQBaseUnknown_var& child,
                                                                                 bool honourSwitch) {
-  if (const HRESULT result = DoRulesApply(parent, child, honourSwitch); result != S_OK) return result;
-
-  const bool isShapeUnder3DPart = IsA(child, NUQTypeName::kRepReference) &&
-                                  Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart) &&
-                                  Reads(child, NUQAttr::kUsage, NUQAttrValue::kUsage3DShape) &&
-                                  Reads(parent, NUQAttr::kNature, NUQAttrValue::kNatureDefinition);
-  return isShapeUnder3DPart ? NUQPrdRefuse("ProductERR_3204") : S_OK;
+  Pair pair(parent, child);
+  return Check3DPartRule(pair, honourSwitch);
 }
 
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckDelete(const NUQListValNUQBaseUnknown_var& objects, bool skip,

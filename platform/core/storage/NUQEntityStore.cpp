@@ -174,7 +174,7 @@ HRESULT NUQEntityStore::CreateEntity(const NUQPLMType& type, NUQBaseUnknown* fat
   NUQEntity* target = NUQEntity::From(targetObject);
   if ((fatherObject && !father) || (targetObject && !target)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(CheckPlace(type, father, target));
-  entity = Create(type, father, target);
+  entity = CreateAs(ReserveId(), type, father, target);
   return S_OK;
 }
 
