@@ -8,6 +8,7 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
+#include "NUQPrdNameNewInstance.h"
 #include "NUQPrdTestEnvironment.h"
 
 namespace {
@@ -91,6 +92,12 @@ HRESULT NUQPLMBasicStructureServices::SetInstanceNameFromNameServer(const NUQIPL
                                                                     const NUQIPLMProducts_var& reference,
                                                                     const NUQIPLMProducts_var& instance) {
   if (!instance || !IsAReferenceProduct(parent) || !IsAReferenceProduct(reference)) return E_INVALIDARG;
+  return NUQPrdNameNewInstance(parent, reference, instance);
+}
+
+HRESULT NUQPrdNameNewInstance(const NUQIPLMProducts_var& parent, const NUQIPLMProducts_var& reference,
+                              const NUQBaseUnknown_var& instance) {
+  if (!instance || !parent || !reference) return E_INVALIDARG;
   if (!NUQHyxGlobalFunctions::GetVolatileFactory()) {
     NUQSysLogAbend("Cannot retrieve knowledge volatile pFactory.");
     return E_UNEXPECTED;

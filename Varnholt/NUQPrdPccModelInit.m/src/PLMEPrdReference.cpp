@@ -12,6 +12,7 @@
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
+#include "NUQPrdNameNewInstance.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningReaders.h"
 #include "NUQPrdUFOClientCorePath.h"
@@ -89,7 +90,7 @@ HRESULT Initialize(const NUQIPLMProducts_var& parent, const NUQIPLMProducts_var&
   NUQ_RETURN_IF_FAILED(result);
 
   if (isNamed && result != S_FALSE) return S_OK;
-  return SUCCEEDED(Structure::SetInstanceNameFromNameServer(parent, reference, instance)) ? S_OK : E_FAIL;
+  return SUCCEEDED(NUQPrdNameNewInstance(parent, reference, instance)) ? S_OK : E_FAIL;
 }
 
 void Fix(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& instance) {
