@@ -2,6 +2,7 @@
 #include "NUQImmortal.h"
 #include "NUQKnowledgeType.h"
 #include "NUQNameMap.h"
+#include "NUQNameTable.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQParmDictionary.h"
 #include "NUQRegistration.h"
@@ -46,7 +47,14 @@ class NUQTypeDictionary final : public NUQITypeDictionary {
     const auto package = packages_.find(name);
     if (package == packages_.end()) return E_FAIL;
     NUQ_RETURN_IF_FAILED(AddNamed(package->second.types, type));
-    typesByName_.emplace(type->Name().Utf8(), type);
+    const auto [added, isNew] = typesByName_.emplace(type->Name().Utf8(), type);
+    if (!isNew) return S_OK;
+    try {
+      addedByName_.Add(added->first, added->second.Get());
+    } catch (...) {
+      typesByName_.erase(added);
+      throw;
+    }
     return S_OK;
   }
 
@@ -68,8 +76,8 @@ class NUQTypeDictionary final : public NUQITypeDictionary {
 
   NUQIType_var FindType(std::string_view name) const override {
     if (const NUQPLMType* type = NUQPLMType::Find(name)) return NUQKnowledgeType::Of(type);
-    const auto added = typesByName_.find(name);
-    return added == typesByName_.end() ? NUQParmDictionary::FindMagnitude(name) : added->second.Get();
+    NUQIType* added = addedByName_.Find(name);
+    return added ? added : NUQParmDictionary::FindMagnitude(name);
   }
 
   NUQListValNUQIType_var ListTypes(std::string_view package) const override { return Contents(package).types; }
@@ -83,7 +91,10 @@ class NUQTypeDictionary final : public NUQITypeDictionary {
  private:
   NUQNameMap<Package> packages_{{NUQString(NUQPackageEvents), {}}, {NUQString(NUQTypeName::kPackage), {}}};
   NUQNameMap<NUQString> libraries_;
+  /// Owns the types added to packages, the first of each name; `addedByName_` finds them, since values are typed by
+  /// name at every read.
   NUQNameMap<NUQIType_var> typesByName_;
+  NUQNameTable<NUQIType> addedByName_;
   Package none_;
 };
 NUQ_DEFINE_PLAIN(NUQTypeDictionary, "NUQNull");
