@@ -1,6 +1,8 @@
 #include "Builders.h"
 #include "Measure.h"
 #include "NUQIPrdPMRTargetFactory.h"
+#include "NUQIRepositionableFactory.h"
+#include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQPrdOccPositionServices.h"
 
@@ -9,6 +11,10 @@ namespace {
 using Path = NUQOmxList<NUQIPLMNavInstance>;
 
 NUQOmxList<NUQBaseUnknown> Objects(const Path& path, int first, int last) {
+  return {path.begin() + first, path.begin() + last};
+}
+
+NUQListValNUQBaseUnknown_var Elements(const Path& path, int first, int last) {
   return {path.begin() + first, path.begin() + last};
 }
 
@@ -44,5 +50,31 @@ void RelativePosition(benchmark::State& state) {
   measure.Check(position.GetVector().z == 1, "wrong position");
 }
 BENCHMARK(RelativePosition)->Arg(1000)->Arg(16000);
+
+/// Every instance of a chain keeps a legacy position for itself and its child, and every level below the top may move
+/// alone in the legacy model. So each instance of the path is asked about the path below it, and only the last but one
+/// knows it: its child's position.
+void LegacyRelativePosition(benchmark::State& state) {
+  constexpr double kHeight = 7;
+  const VarnholtHost::Session session;
+  const Path path = CreateChain(state.range(0));
+  const NUQIRepositionableFactory_var movable = NUQGetRepositionableFactory();
+  for (int index = 0; index + 1 < path.Size(); ++index) {
+    const NUQIScopingObjectForOldPGPPMRPrivateReps_var holder = path[index];
+    const NUQIMovable_var overload =
+        holder->GetLegacyOverloadManagerForEdit()->GetOverloadForEdit(Elements(path, index, index + 2));
+    const bool isLast = index + 2 == path.Size();
+    Require(overload->SetAbsPosition(NUQMathTransformation(NUQMathVector{0, 0, isLast ? kHeight : 1})));
+    Require(movable->SetRepositionable(Elements(path, index + 1, index + 2)));
+  }
+
+  Measure measure(state);
+  NUQMathTransformation position;
+  for (auto _ : state) {
+    measure(path.Size(), [&] { Require(NUQPrdOccPositionServices::GetRelativePosition(path, position)); });
+  }
+  measure.Check(position.GetVector().z == kHeight, "wrong position");
+}
+BENCHMARK(LegacyRelativePosition)->Arg(100)->Arg(1600);
 
 }  // namespace

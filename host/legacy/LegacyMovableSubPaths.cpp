@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "LegacyOverloads.h"
 #include "LegacyPathKey.h"
@@ -11,6 +12,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPrdListIterator.h"
 #include "NUQRegistration.h"
+#include "NUQScopeGuard.h"
 
 namespace {
 
@@ -24,7 +26,25 @@ struct MovableSubPaths final : NUQAnnex {
     std::ignore = copy.Write(NUQAttr::kHasInstanciationDefinition, false);
   }
 
+  void Insert(const LegacyPathKey& key) {
+    if (keys.contains(key)) return;
+    hashed.insert(key);
+    const auto undoIfRefused = NUQScopeGuard([&]() noexcept {
+      if (!keys.contains(key)) hashed.erase(key);
+    });
+    keys.insert(key);
+  }
+
+  /// Whether it was there.
+  bool Erase(const LegacyPathKey& key) {
+    hashed.erase(key);
+    return keys.erase(key) != 0;
+  }
+
+  /// In order, as they are listed.
   Keys keys;
+  /// The same, found by a run of a path.
+  std::unordered_set<LegacyPathKey, LegacyPathKeyHash, LegacyPathKeyEqual> hashed;
 };
 
 const Keys& SubPathsOf(const NUQEntity* reference) {
@@ -36,6 +56,11 @@ const Keys& SubPathsOf(const NUQEntity* reference) {
 NUQEntity* ContextOf(const NUQListValNUQBaseUnknown_var& path) {
   const NUQEntity* first = path.IsEmpty() ? nullptr : NUQEntity::Loaded(path.First().Get());
   return first ? first->Father() : nullptr;
+}
+
+const NUQEntity* ContextOf(std::uint64_t instanceId) {
+  const NUQEntity* instance = NUQEntityStore::FindIdentified(instanceId);
+  return instance && !instance->IsNull() ? instance->Father() : nullptr;
 }
 
 bool IsLoaded(const LegacyPathKey& key) {
@@ -59,7 +84,7 @@ bool IsFlexible(const NUQEntity* reference) {
 
 HRESULT Withdraw(NUQEntity& context, const LegacyPathKey& key) {
   auto* subPaths = context.FindAnnex<MovableSubPaths>();
-  if (!subPaths || subPaths->keys.erase(key) == 0) return S_OK;
+  if (!subPaths || !subPaths->Erase(key)) return S_OK;
   return context.Write(NUQAttr::kHasInstanciationDefinition, !subPaths->keys.empty());
 }
 
@@ -107,7 +132,7 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
       through.instanceId = id;
       through.contextIds[key] = context.PhysicalId();
     }
-    context.Annex<MovableSubPaths>().keys.insert(std::move(key));
+    context.Annex<MovableSubPaths>().Insert(key);
     return S_OK;
   }
 
@@ -119,6 +144,13 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
   HRESULT IsRepositionableInContext(const NUQListValNUQBaseUnknown_var& path, bool& isRepositionable) const override {
     const Keys& keys = SubPathsOf(ContextOf(path));
     isRepositionable = !keys.empty() && keys.contains(KeyOfInstances(path));
+    return S_OK;
+  }
+
+  HRESULT IsRunRepositionableInContext(const NUQInstancePathIds::Run& path, bool& isRepositionable) const override {
+    const NUQEntity* context = path.namesInstances ? ContextOf(path.ids.front()) : nullptr;
+    const auto* subPaths = context ? context->FindAnnex<MovableSubPaths>() : nullptr;
+    isRepositionable = subPaths && subPaths->hashed.contains(path);
     return S_OK;
   }
 

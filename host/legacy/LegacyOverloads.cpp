@@ -2,7 +2,7 @@
 
 #include "LegacyOverloads.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "LegacyPathKey.h"
 #include "NUQIMovable.h"
@@ -65,7 +65,8 @@ class Overloads final : public NUQAnnex {
     std::ignore = copy.Write(NUQAttr::kHasInstanciationValue, false);
   }
 
-  const NUQOmxSR<Overload>* Find(const LegacyPathKey& key) const {
+  template <class Key>
+  const NUQOmxSR<Overload>* Find(const Key& key) const {
     const auto found = byPath_.find(key);
     return found == byPath_.end() ? nullptr : &found->second;
   }
@@ -86,7 +87,7 @@ class Overloads final : public NUQAnnex {
   bool IsEmpty() const { return byPath_.empty(); }
 
  private:
-  std::map<LegacyPathKey, NUQOmxSR<Overload>> byPath_;
+  std::unordered_map<LegacyPathKey, NUQOmxSR<Overload>, LegacyPathKeyHash, LegacyPathKeyEqual> byPath_;
 };
 
 class OverloadManager final : public NUQILegacyOverloadManager {
@@ -97,6 +98,12 @@ class OverloadManager final : public NUQILegacyOverloadManager {
     const auto* overloads = instance_->FindAnnex<Overloads>();
     if (!overloads) return nullptr;
     const NUQOmxSR<Overload>* found = overloads->Find(KeyOfInstances(path));
+    return found ? *found : nullptr;
+  }
+
+  NUQBaseUnknown_var GetOverloadOfRun(const NUQInstancePathIds::Run& path) const override {
+    const auto* overloads = path.namesInstances ? instance_->FindAnnex<Overloads>() : nullptr;
+    const NUQOmxSR<Overload>* found = overloads ? overloads->Find(path) : nullptr;
     return found ? *found : nullptr;
   }
 

@@ -1,5 +1,6 @@
 #include "NUQIPLMRepositionable.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQInstancePathIds.h"
 #include "NUQPLMLifeCycle.h"
 #include "RepositioningTest.h"
 
@@ -74,6 +75,44 @@ TEST_F(LegacyRepositioning, ANewVersionStartsWithoutIt) {
   ASSERT_EQ(NUQPLMLifeCycle::CreateVersion(carRef.Get(), version), S_OK);
   EXPECT_FALSE(IsFlexible(version));
   EXPECT_EQ(Level({Children(version).First()})->SetRepositionable(), S_OK);
+}
+
+TEST_F(LegacyRepositioning, ARunOfAPathFindsWhatThePathItselfFinds) {
+  const Object pin = Add(doorRef, hingeRef);
+  LoosenInLegacyModel({door});
+  LoosenInLegacyModel({door, hinge});
+  const NUQIScopingObjectForOldPGPPMRPrivateReps_var positions = car;
+  for (const Objects& path : {Objects{car, door}, Objects{car, door, hinge}}) {
+    ASSERT_NE(positions->GetLegacyOverloadManagerForEdit()->GetOverloadForEdit(path), nullptr);
+  }
+  const NUQIRepositionableFactory_var factory = NUQGetRepositionableFactory();
+  const NUQILegacyOverloadManager_var manager = positions->GetLegacyOverloadManager();
+
+  int movable = 0;
+  int overloaded = 0;
+  const Objects paths[] = {
+      {car, door, hinge}, {car, door, pin}, {otherCar, door, hinge}, {car, doorRef, hinge}, {car, nullptr, hinge}};
+  for (const Objects& path : paths) {
+    const NUQInstancePathIds ids(path);
+    for (std::size_t first = 0; first <= ids.Size(); ++first) {
+      for (std::size_t last = first; last <= ids.Size(); ++last) {
+        const Objects run(path.begin() + static_cast<std::ptrdiff_t>(first),
+                          path.begin() + static_cast<std::ptrdiff_t>(last));
+        bool isMovable = false;
+        bool isRunMovable = true;
+        ASSERT_EQ(factory->IsRepositionableInContext(run, isMovable), S_OK);
+        ASSERT_EQ(factory->IsRunRepositionableInContext(ids.Of(first, last), isRunMovable), S_OK);
+        EXPECT_EQ(isRunMovable, isMovable) << first << " to " << last;
+        const NUQBaseUnknown_var overload = manager->GetOverload(run);
+        EXPECT_EQ(manager->GetOverloadOfRun(ids.Of(first, last)), overload) << first << " to " << last;
+        movable += isMovable ? 1 : 0;
+        overloaded += overload ? 1 : 0;
+      }
+    }
+  }
+  // {door} and {door, hinge} in the first three paths but {door, pin}; {car, door} in the first two.
+  EXPECT_EQ(movable, 5);
+  EXPECT_EQ(overloaded, 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "NUQIPLMRepositionableDefinition.h"
 #include "NUQIRepositionableFactory.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQInstancePathIds.h"
 #include "NUQInstantiateComponent.h"
 #include "NUQPositionOverrides.h"
 #include "NUQPrdNavigationSteps.h"
@@ -93,21 +94,20 @@ LegacyHolders LegacyHoldersOf(std::span<const Element> path) {
   return holders;
 }
 
-/// The longest legacy repositioning of the last instance: that of the highest holder whose sub-path below it is
-/// movable. `owner` becomes the holder's place.
-template <class Element>
-HRESULT FindLegacyRepositioning(std::span<const Element> path, const LegacyHolders& holders,
+/// The longest legacy repositioning of the last of the first `size` elements of a path: that of the highest holder
+/// whose sub-path below it is movable. `owner` becomes the holder's place. `ids` are of at least those elements, so
+/// that each holder is asked in constant time.
+HRESULT FindLegacyRepositioning(std::size_t size, const NUQInstancePathIds& ids, const LegacyHolders& holders,
                                 NUQMathTransformation& position, std::size_t& owner, bool& found) {
   found = false;
   const NUQIRepositionableFactory_var factory = FindPresentModels().legacy;
   if (!factory) return E_FAIL;
 
   for (const auto& [index, manager] : holders) {
-    if (index + 1 >= path.size()) break;
+    if (index + 1 >= size) break;
     bool isRepositionable = false;
-    NUQ_RETURN_IF_FAILED(factory->IsOccurrenceRepositionable({path.begin() + index + 1, path.end()}, isRepositionable));
-    const NUQIMovable_var overload =
-        isRepositionable ? manager->GetOverload({path.begin() + index, path.end()}) : nullptr;
+    NUQ_RETURN_IF_FAILED(factory->IsRunRepositionableInContext(ids.Of(index + 1, size), isRepositionable));
+    const NUQIMovable_var overload = isRepositionable ? manager->GetOverloadOfRun(ids.Of(index, size)) : nullptr;
     if (overload) {
       position = overload->GetPosition();
       owner = index;
@@ -118,21 +118,27 @@ HRESULT FindLegacyRepositioning(std::span<const Element> path, const LegacyHolde
   return S_OK;
 }
 
-HRESULT FindRepositioning(Instances path, Models models, const LegacyHolders& holders, NUQMathTransformation& position,
+/// What a search of the legacy model knows of a path: the instances that keep positions, and, while there may be
+/// any, the identifiers of the path's elements.
+struct LegacyPath {
+  LegacyHolders holders;
+  NUQInstancePathIds ids;
+};
+
+HRESULT FindRepositioning(Instances path, Models models, const LegacyPath& legacy, NUQMathTransformation& position,
                           bool& found) {
   if (models.legacy) {
     std::size_t owner = 0;
-    NUQ_RETURN_IF_FAILED(FindLegacyRepositioning(path, holders, position, owner, found));
+    NUQ_RETURN_IF_FAILED(FindLegacyRepositioning(path.size(), legacy.ids, legacy.holders, position, owner, found));
   }
   if (found || !models.current) return S_OK;
   if (!models.hasCurrent) return E_FAIL;
   return PMR::internals::FindLongestRepositioning(path, position, found);
 }
 
-HRESULT GetPositionOfLast(Instances path, Models models, const LegacyHolders& holders,
-                          NUQMathTransformation& position) {
+HRESULT GetPositionOfLast(Instances path, Models models, const LegacyPath& legacy, NUQMathTransformation& position) {
   bool found = false;
-  if (path.size() > 1) NUQ_RETURN_IF_FAILED(FindRepositioning(path, models, holders, position, found));
+  if (path.size() > 1) NUQ_RETURN_IF_FAILED(FindRepositioning(path, models, legacy, position, found));
   if (found) return S_OK;
 
   const NUQIMovable_var last = path.back();
@@ -198,8 +204,9 @@ NUQIMovable_var GetOldModelPMRObject(const NUQListValNUQBaseUnknown_var& path) {
 
 HRESULT GetRelativePosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
   if (path.IsEmpty()) return E_INVALIDARG;
-  return GetPositionOfLast(path, {.hasCurrent = FindPresentModels().current}, LegacyHoldersOf(Instances(path)),
-                           position);
+  LegacyPath legacy{.holders = LegacyHoldersOf(Instances(path))};
+  if (!legacy.holders.empty()) legacy.ids = NUQInstancePathIds(path);
+  return GetPositionOfLast(path, {.hasCurrent = FindPresentModels().current}, legacy, position);
 }
 
 HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
@@ -213,20 +220,21 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
   const PresentModels present = FindPresentModels();
   const bool mayKeepLegacy = !present.legacy || present.legacy->KeepsAnyPosition();
   Models models{.legacy = !present.legacy, .current = !present.current, .hasCurrent = present.current};
-  LegacyHolders holders;
+  LegacyPath legacy;
   NUQMathTransformation product;
   const bool prefetches = path.Size() >= kPrefetchedDepth;
   for (int length = 1; length <= path.Size(); ++length) {
     const NUQOmxSR<NUQIPLMNavInstance>& last = path[length - 1];
     if (!last) return E_FAIL;
     if (prefetches) PrefetchLevelsBelow(path, static_cast<std::size_t>(length - 1));
+    if (mayKeepLegacy) legacy.ids.Append(last.Get());
     if (length > depth) {
       NUQMathTransformation relative;
-      NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, holders, relative));
+      NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, legacy, relative));
       product = product * relative;
     }
     if (NUQILegacyOverloadManager_var manager = mayKeepLegacy ? LegacyManagerOf(last) : nullptr) {
-      holders.push_back({static_cast<std::size_t>(length - 1), std::move(manager)});
+      legacy.holders.push_back({static_cast<std::size_t>(length - 1), std::move(manager)});
       models.legacy = true;
     }
     models.current = models.current || MayHoldCurrentPositions(last.Get());
@@ -240,7 +248,9 @@ HRESULT donotuse::TryFindLongestValidPMRMatrix_OldModel(NUQListValNUQBaseUnknown
   found = false;
   const std::span<const NUQBaseUnknown_var> instances(path.begin(), path.end());
   std::size_t owner = instances.empty() ? 0 : instances.size() - 1;
-  NUQ_RETURN_IF_FAILED(FindLegacyRepositioning(instances, LegacyHoldersOf(instances), position, owner, found));
+  const LegacyHolders holders = LegacyHoldersOf(instances);
+  const NUQInstancePathIds ids = holders.empty() ? NUQInstancePathIds() : NUQInstancePathIds(instances);
+  NUQ_RETURN_IF_FAILED(FindLegacyRepositioning(instances.size(), ids, holders, position, owner, found));
   path = NUQListValNUQBaseUnknown_var(path.begin() + static_cast<std::ptrdiff_t>(owner), path.end());
   return S_OK;
 }

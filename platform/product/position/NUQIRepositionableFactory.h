@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NUQInstancePathIds.h"
 #include "NUQInstantiateComponent.h"
 
 inline constexpr std::string_view kRepositionableFactoryName = "NUQRepositionableFactory";
@@ -21,6 +22,8 @@ class NUQIRepositionableFactory : public NUQBaseUnknown {
   HRESULT IsOccurrenceRepositionable(const NUQListValNUQBaseUnknown_var& path, bool& isRepositionable) const {
     return IsRepositionableInContext(path, isRepositionable);
   }
+  /// The same of a run of a path's elements, in constant time but for the length of a path that is movable.
+  virtual HRESULT IsRunRepositionableInContext(const NUQInstancePathIds::Run& path, bool& isRepositionable) const = 0;
   /// Whether the reference has any movable sub-path.
   virtual HRESULT IsFlexibleReference(const NUQBaseUnknown* reference, bool& isFlexible) const = 0;
   /// Whether any instance keeps a position of this model, which a search may ask before it asks each instance.

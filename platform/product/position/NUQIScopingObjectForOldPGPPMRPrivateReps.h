@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NUQHandle.h"
+#include "NUQInstancePathIds.h"
 #include "PLMOccurrenceSelectiveActivity.h"
 
 /// The legacy positions of the occurrences that begin with one instance. A path is that instance and at least one
@@ -11,6 +12,8 @@ class NUQILegacyOverloadManager : public NUQBaseUnknown {
  public:
   /// Null when the path has none.
   virtual NUQBaseUnknown_var GetOverload(const NUQListValNUQBaseUnknown_var& path) const = 0;
+  /// The same of a run of a path's elements, in constant time but for the length of a path that has one.
+  virtual NUQBaseUnknown_var GetOverloadOfRun(const NUQInstancePathIds::Run& path) const = 0;
   /// Makes one, at the identity, when the path has none. Null for a path that is none of this manager's.
   virtual NUQBaseUnknown_var GetOverloadForEdit(const NUQListValNUQBaseUnknown_var& path) = 0;
 };
