@@ -37,6 +37,13 @@ NUQIPLMClientCoreReference_var AsCoreReference(const NUQBaseUnknown* object) {
   return NUQPsiPCCServices::GetBaseReference(object);
 }
 
+/// The entity of what `AsCoreReference` answers. Only the entity of a reference answers that interface, and the
+/// entity's own view costs no extension object.
+NUQEntitySR AsReferenceEntity(const NUQBaseUnknown* object) {
+  const NUQEntitySR entity = object && !object->IsNull() ? NUQEntitySR(object) : nullptr;
+  return entity && entity->GetType().CoreType() == NUQPLMCoreType::Reference ? entity : nullptr;
+}
+
 bool MayBeInstantiatedAs(const NUQBaseUnknown_var& reference, bool continuousQuantity) {
   if (continuousQuantity && !NUQPrdIsTerminal(reference).value_or(false)) return false;
   const NUQIPLMClientCoreReference_var core = AsCoreReference(reference.Get());
@@ -52,7 +59,7 @@ HRESULT CheckNoCycle(const NUQIPLMClientCoreReference_var& father, const NUQBase
 }
 
 /// Whether an instance of `reference` under `father` would put `father` below itself.
-bool WouldCloseCycle(const NUQIPLMClientCoreReference_var& father, const NUQBaseUnknown_var& reference) {
+bool WouldCloseCycle(const NUQEntitySR& father, const NUQBaseUnknown_var& reference) {
   const NUQIPrdProductChildren_var structure = reference;
   return reference == father || (structure && structure->HasBelow(father.Get()));
 }
@@ -102,6 +109,7 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
                                                          bool asContinuousQuantity) const {
+  // Held while the terminal property is read, which asks for the same view.
   const NUQIPLMClientCoreReference_var father = AsCoreReference(this);
   if (!father || NUQPrdIsTerminal(this).value_or(true)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(CheckContinuousQuantityInstantiation(references, asContinuousQuantity));
@@ -129,7 +137,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
                                                      NUQBaseUnknown*& instance, bool asContinuousQuantity,
                                                      const IID& iid) {
   if (!reference || instance) return E_INVALIDARG;
-  const NUQIPLMClientCoreReference_var father = AsCoreReference(this);
+  const NUQEntitySR father = AsReferenceEntity(this);
   const NUQEntitySR target(reference);
   if (!father || !target) return E_FAIL;
 
@@ -158,7 +166,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const {
-  if (!AsCoreReference(this) || instances.IsEmpty()) return E_INVALIDARG;
+  if (!AsReferenceEntity(this) || instances.IsEmpty()) return E_INVALIDARG;
 
   const auto isChild = [this](const NUQIPrdObject_var& object) {
     return Structure::IsPrdInstance(object) && object->FatherProduct() == this;
