@@ -10,6 +10,7 @@
 #include "NUQNameIndex.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCore.h"
+#include "NUQPrefetch.h"
 #include "NUQRegistration.h"
 
 struct NUQEntity::Dependents {
@@ -554,8 +555,8 @@ void NUQEntity::UnindexName(const NUQPLMAttribute& attribute) {
 void NUQEntity::PrefetchLinks() const {
   for (const Links NUQEntity::*links : {&NUQEntity::amongChildren_, &NUQEntity::amongUsers_}) {
     const auto [previous, next] = this->*links;
-    if (previous) __builtin_prefetch(&(previous->*links), 1);
-    if (next) __builtin_prefetch(&(next->*links), 1);
+    if (previous) NUQPrefetch(&(previous->*links));
+    if (next) NUQPrefetch(&(next->*links));
   }
   if (!father_ || !father_->dependents_) return;
   for (const NUQNameIndex& index : father_->dependents_->nameIndexes) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NUQEntity.h"
+#include "NUQPrefetch.h"
 
 /// The entities of a session by physical identifier, each held by the table. It takes room for the entities that
 /// exist, not for every identifier ever given: open addressing over handles, at most seven eighths full, and at
@@ -22,7 +23,7 @@ class NUQEntityTable {
   NUQOmxSR<NUQEntity> Extract(std::uint64_t physicalId);
   /// Asks the processor for the slot of an identifier ahead of its `Extract`: among many entities, it is seldom in a
   /// cache.
-  void Prefetch(std::uint64_t physicalId) const { __builtin_prefetch(&slots_[Home(physicalId)], 1); }
+  void Prefetch(std::uint64_t physicalId) const { NUQPrefetch(&slots_[Home(physicalId)]); }
 
   /// In the order of their identifiers, which is that of their creation.
   std::vector<NUQOmxSR<NUQEntity>> All() const;

@@ -6,6 +6,7 @@
 
 #include "NUQIPLMClientCoreEntity.h"
 #include "NUQNameMap.h"
+#include "NUQPrefetch.h"
 
 class NUQEntity;
 
@@ -27,7 +28,7 @@ class NUQNameIndex {
   void Erase(std::string_view name, NUQEntity& child);
   /// Asks the processor for the slot of `name` ahead of its `Erase`: among many children, it is seldom in a cache.
   void Prefetch(std::string_view name) const {
-    __builtin_prefetch(&slots_[MakeSlot(name, nullptr).hash & (slots_.size() - 1)], 1);
+    NUQPrefetch(&slots_[MakeSlot(name, nullptr).hash & (slots_.size() - 1)]);
   }
 
   /// In no particular order.
