@@ -10,6 +10,7 @@
 #include "NUQIPrdInstancesMgmt.h"
 #include "NUQIPrdObject.h"
 #include "NUQIPrdProductChildren.h"
+#include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQLateTypeNames.h"
 #include "NUQMathTransformation.h"
 #include "NUQPLMAttributeNames.h"
@@ -228,10 +229,11 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnkn
   if (!instance) return E_INVALIDARG;
 
   const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(instance);
-  // The instance goes whether or not its overrides could be withdrawn.
-  std::ignore = Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::GraphicProperties);
-  if (dropRepositioning) {
-    std::ignore = Structure::RemovePersistentComponent(instance.Get(), PLMOccurrenceSelectiveActivity::Positions);
+  // What `Structure::RemovePersistentComponent` does for each, with the legacy scope asked for once. The instance goes
+  // whether or not its overrides could be withdrawn.
+  if (const NUQIScopingObjectForOldPGPPMRPrivateReps_var scope = instance) {
+    std::ignore = scope->RemoveLegacyGraphicProperties();
+    if (dropRepositioning) std::ignore = scope->RemoveLegacyPositions();
   }
   return S_OK;
 }
