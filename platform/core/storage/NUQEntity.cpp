@@ -505,9 +505,21 @@ void NUQEntity::JoinFather(NUQEntity& father) {
   NotifyFather();
 }
 
+template <class Visit>
+void NUQEntity::ForEachIndexedName(Visit visit) const {
+  if (!father_ || !father_->dependents_) return;
+  // The father has few indexes, and this entity's type far more attributes.
+  for (NUQNameIndex& index : father_->dependents_->nameIndexes) {
+    if (index.Type() != CoreType()) continue;
+    const NUQPLMAttribute* attribute = type_.FindAttribute(index.Attribute());
+    if (!attribute || attribute->kind != NUQOmxAny::Kind::String) continue;
+    if (const std::string_view name = Text(*attribute); !name.empty()) visit(index, name);
+  }
+}
+
 void NUQEntity::LeaveFather() {
   if (!father_) return;
-  for (const NUQPLMAttribute& attribute : type_.Attributes()) UnindexName(attribute);
+  ForEachIndexedName([this](NUQNameIndex& index, std::string_view name) { index.Erase(name, *this); });
   Leave(father_->dependents_->children[static_cast<int>(CoreType())], &NUQEntity::amongChildren_);
   NotifyFather();
   father_ = nullptr;
@@ -558,11 +570,7 @@ void NUQEntity::PrefetchLinks() const {
     if (previous) NUQPrefetch(&(previous->*links));
     if (next) NUQPrefetch(&(next->*links));
   }
-  if (!father_ || !father_->dependents_) return;
-  for (const NUQNameIndex& index : father_->dependents_->nameIndexes) {
-    if (index.Type() != CoreType()) continue;
-    if (const NUQPLMAttribute* attribute = type_.FindAttribute(index.Attribute())) index.Prefetch(Text(*attribute));
-  }
+  ForEachIndexedName([](const NUQNameIndex& index, std::string_view name) { index.Prefetch(name); });
 }
 
 void NUQEntity::Isolate() {

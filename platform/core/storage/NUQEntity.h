@@ -211,6 +211,9 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   NUQNameIndex* NameIndexFor(const NUQPLMAttribute& attribute) const;
   void IndexName(const NUQPLMAttribute& attribute);
   void UnindexName(const NUQPLMAttribute& attribute);
+  /// Calls `visit(index, name)` for each index of the father that holds a name of this entity.
+  template <class Visit>
+  void ForEachIndexedName(Visit visit) const;
 
   /// Asks the processor for what `Isolate` will change in other entities and in the father's name indexes, which
   /// among many children lies far apart; it arrives while the deletion's hooks run.
