@@ -13,6 +13,10 @@ std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(con
 }
 
 std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceAndRole(const NUQBaseUnknown* owner, std::string_view role) {
+  // Most objects never owned a relation, and are answered without a look-up of the role: every deletion of an instance
+  // asks for its legacy overrides.
+  const NUQEntity* entity = NUQEntity::Loaded(owner);
+  if (!entity || !entity->IsRaised(NUQEntity::Mark::SemanticRelations)) return {};
   const NUQRelationCollection* collection = NUQOwnedRelations::Find(owner, NUQRelationKind::OfRole(role));
   return collection ? collection->All() : std::vector<PLMLinkFacade>();
 }
