@@ -66,7 +66,9 @@ void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
   const std::size_t position = Locate(MakeSlot(name, nullptr));
   const bool holdsSlot = slots_[position].bearer == &child;
 
-  if (const auto namesakes = namesakes_.find(name); namesakes != namesakes_.end()) {
+  // Few names have namesakes, and the search would hash the name again.
+  if (const auto namesakes = namesakes_.empty() ? namesakes_.end() : namesakes_.find(name);
+      namesakes != namesakes_.end()) {
     NUQEntity* leaving = holdsSlot ? *namesakes->second.begin() : &child;
     if (holdsSlot) slots_[position] = MakeSlot(leaving->Text(attribute_), leaving);
     bearerCount_ -= namesakes->second.erase(leaving);
