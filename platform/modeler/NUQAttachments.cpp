@@ -2,18 +2,14 @@
 
 #include "NUQHandle.h"
 
-void NUQAttachments::Attach(NUQBaseUnknown& component, NUQBaseUnknown& attachment, const NUQMetaClass* meta) {
-  attachment.impl_ = &component;
-  attachment.meta_ = meta;
-  attachment.isKept_ = meta->GetKind() == ClassKind::Stateful;
-  attachment.attached_ = std::exchange(component.attached_, &attachment);
-  ++component.references_;
-}
-
 void NUQAttachments::Destroy(NUQBaseUnknown& attachment) {
   NUQBaseUnknown** link = &attachment.impl_->attached_;
   while (*link != &attachment) link = &(*link)->attached_;
   *link = attachment.attached_;
+  NUQBaseUnknown& component = *attachment.impl_;
+  if (CountInGroup(component, attachment.meta_) != Many(attachment.meta_)) {
+    component.attachedGroups_ -= attachment.meta_->GetAttachmentUnit();
+  }
   attachment.references_ = kBeingDestroyed;
   delete &attachment;
 }
@@ -27,10 +23,7 @@ IUnknown* ToCreateBOA(NUQBaseUnknown* component, const NUQMetaClass* implementat
     return type ? NUQBaseUnknown_var(component).Detach() : nullptr;
   }
 
-  if (NUQBaseUnknown* existing = NUQAttachments::Acquire(*component, implementation)) return existing;
-  NUQBaseUnknown* extension = create();
-  if (extension) NUQAttachments::Attach(*component, *extension, implementation);
-  return extension;
+  return NUQAttachments::AcquireOrMake(*component, implementation, create);
 }
 
 IUnknown* Tie_Link(NUQBaseUnknown* component, const NUQMetaClass* forwardingClass) {

@@ -114,6 +114,7 @@ NUQMetaClass* NUQBaseUnknown::MetaObject() {
 NUQBaseUnknown* NUQBaseUnknown::AcquireInterface(const IID& iid) const {
   const NUQMetaClass::Binding* binding = NUQAttachments::LateType(*impl_).FindBinding(iid);
   if (!binding) return nullptr;
+  if (binding->create) return NUQAttachments::AcquireOrMake(*impl_, binding->implementation, binding->create);
   if (binding->entry) return binding->entry(impl_, const_cast<NUQBaseUnknown*>(this));
   impl_->AddRef();
   return impl_;

@@ -111,6 +111,9 @@ class NUQBaseUnknown {
   bool isNull_ = false;
   /// An attachment that lives as long as its component.
   bool isKept_ = false;
+  /// Of a component, how many of its attachments fall in each of the groups of classes (see `NUQAttachments`), so that
+  /// looking for a class that it has none of reads no attachment.
+  std::uint16_t attachedGroups_ = 0;
 };
 
 using IUnknown = NUQBaseUnknown;

@@ -41,11 +41,14 @@ std::string NUQFillDictionary::Describe(const Verdict& verdict) {
   return {};
 }
 
-Verdict NUQFillDictionary::Register(NUQMetaClass* implementation, NUQMetaClass* interface, NUQCreationEntry entry) {
+Verdict NUQFillDictionary::Register(NUQMetaClass* implementation, NUQMetaClass* interface, NUQCreationEntry entry,
+                                    NUQCreationFunction create) {
   const om_guard guard;
   NUQMetaRegistry& registry = NUQMetaRegistry::Get();
   std::vector<NUQMetaClass::Binding>& bindings = registry.Bindings(guard);
-  const NUQMetaClass::Binding binding{interface->GetClassId(), entry, interface, implementation};
+  // A plain class's object is the component itself, which its entry checks.
+  if (implementation->GetKind() == ClassKind::Plain) create = nullptr;
+  const NUQMetaClass::Binding binding{interface->GetClassId(), entry, interface, implementation, create};
   const bool isKnown = std::any_of(bindings.begin(), bindings.end(), [&](const auto& known) {
     return known.interface == interface && known.implementation == implementation;
   });

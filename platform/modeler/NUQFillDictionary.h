@@ -50,8 +50,11 @@ struct Verdict {
 std::string Describe(const Verdict& verdict);
 
 /// Binds an interface on the late types that the class extends, or on a plain class itself. Refused, for the first
-/// late type in the order stated, when one of them already binds it to another class; the others are bound.
-Verdict Register(NUQMetaClass* implementation, NUQMetaClass* interface, NUQCreationEntry entry);
+/// late type in the order stated, when one of them already binds it to another class; the others are bound. `create`
+/// is given for a class that derives from the interface, whose entry does no more than give the component's extension
+/// of the class, made by `create` when it has none; a query then does that itself.
+Verdict Register(NUQMetaClass* implementation, NUQMetaClass* interface, NUQCreationEntry entry,
+                 NUQCreationFunction create = nullptr);
 
 /// Makes an interface known by its identifier. Refused when another interface holds the identifier, or when the
 /// identifier is not the interface's.

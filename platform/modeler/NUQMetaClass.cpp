@@ -4,7 +4,8 @@
 
 #include "NUQMetaRegistry.h"
 
-NUQMetaClass::NUQMetaClass(std::string_view name) : name_(name), id_(IID::FromName(name)) {}
+NUQMetaClass::NUQMetaClass(std::string_view name)
+    : name_(name), id_(IID::FromName(name)), attachmentUnit_(static_cast<std::uint16_t>(1U << 2 * (id_.low >> 61))) {}
 
 bool NUQMetaClass::IsAKindOf(std::string_view name) const {
   for (const NUQMetaClass* type = this; type; type = type->base_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -40,6 +41,9 @@ class NUQMetaClass {
     NUQCreationEntry entry = nullptr;
     const NUQMetaClass* interface = nullptr;
     const NUQMetaClass* implementation = nullptr;
+    /// Of an extension class that derives from the interface: what the entry does, which is to give the component's
+    /// extension of that class, made with this function when it has none. A query does it without calling the entry.
+    NUQCreationFunction create = nullptr;
   };
 
   NUQMetaClass(const NUQMetaClass&) = delete;
@@ -56,6 +60,9 @@ class NUQMetaClass {
   const NUQMetaClass* GetBase() const { return base_; }
   const NUQString& GetFramework() const { return framework_; }
   std::size_t GetObjectSize() const { return objectSize_; }
+  /// One in the place of this class's count among those that a component keeps of its attachments (see
+  /// `NUQAttachments`).
+  unsigned GetAttachmentUnit() const { return attachmentUnit_; }
   /// The late types that a class extends, in the order in which they were stated.
   const std::vector<NUQMetaClass*>& GetExtendedTypes() const { return extendedTypes_; }
 
@@ -95,6 +102,8 @@ class NUQMetaClass {
   NUQString name_;
   NUQString framework_;
   IID id_;
+  /// Of one of eight groups, taken from the identifier, which is a hash of the name.
+  std::uint16_t attachmentUnit_;
   std::size_t objectSize_ = 0;
   NUQMetaClass* base_ = nullptr;
   std::vector<NUQMetaClass*> extendedTypes_;

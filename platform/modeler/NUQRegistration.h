@@ -102,8 +102,8 @@ constexpr TieKind TieKindOr(TieKind kind = TieKind::Plain) { return kind; }
 /// Binds an interface that the class derives from.
 #define NUQ_BIND_BOA(Interface, Class)                                                                \
   NUQ_BIND(Interface, Class, CreateBOA##Interface##Class, qzl::internal::CreateBOA<Interface, Class>) \
-  NUQ_FILL_FUNCTION(                                                                                  \
-      NUQFillDictionary::Register(Class::MetaObject(), Interface::MetaObject(), CreateBOA##Interface##Class))
+  NUQ_FILL_FUNCTION(NUQFillDictionary::Register(Class::MetaObject(), Interface::MetaObject(),         \
+                                                CreateBOA##Interface##Class, qzl::internal::Create<Class>))
 
 /// Binds an interface through a forwarding object (see `NUQTie`). A `TieKind` may follow.
 #define NUQ_BIND_TIE(Interface, Class, ...)                                                                           \

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -74,6 +75,25 @@ class BrassClicker final : public Clicker {
 };
 NUQ_DEFINE_PLAIN(BrassClicker, "NUQNull");
 
+// Stateless extensions of a vehicle, so many that several fall in each group of classes whose attachments a component
+// counts.
+#define PROBE(N)                                                   \
+  class IProbe##N : public NUQBaseUnknown {                        \
+    NUQ_DECLARE_INTERFACE(IProbe##N);                              \
+  };                                                               \
+  class Probe##N final : public IProbe##N {                        \
+    NUQ_DECLARE_CLASS;                                             \
+  };                                                               \
+  NUQ_DEFINE_EXTENSION(Probe##N, ClassKind::Stateless, "Vehicle"); \
+  NUQ_BIND_BOA(IProbe##N, Probe##N);
+// clang-format off
+#define PROBES(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
+                  X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24)
+// clang-format on
+PROBES(PROBE)
+#define PROBE_META(N) Probe##N::MetaObject(),
+#define PROBE_ASK(N) As<IProbe##N>(car),
+
 class NeverRegistered final : public NUQBaseUnknown {
   NUQ_DECLARE_CLASS;
 };
@@ -90,6 +110,26 @@ TEST(ObjectModel, BoaAndTieShareOneStateForTheLifeOfTheObject) {
   EXPECT_EQ(dial->Read(), 2);
   EXPECT_EQ(As<IDial>(car).Get(), dial.Get());
   EXPECT_EQ(As<IDial>(NUQMake<NUQObject>("Vehicle"))->Read(), 0);
+}
+
+TEST(ObjectModel, AStatefulExtensionOutlivesAnyNumberOfOthersThatComeAndGo) {
+  const std::vector<const NUQMetaClass*> probes{PROBES(PROBE_META)};
+  const unsigned odometerGroup = Odometer::MetaObject()->GetAttachmentUnit();
+  ASSERT_GE(std::ranges::count(probes, odometerGroup, &NUQMetaClass::GetAttachmentUnit), 3)
+      << "too few probes share the odometer's group to fill it";
+
+  const Object car = NUQMake<NUQObject>("Vehicle");
+  EXPECT_EQ(As<ICounter>(car)->Increment(), 1);
+  const auto dial = As<IDial>(car);
+  for (int round = 2; round <= 3; ++round) {
+    const Objects held{PROBES(PROBE_ASK)};
+    for (const Object& probe : held) EXPECT_TRUE(probe);
+    EXPECT_EQ(As<ICounter>(car)->Increment(), round);
+    EXPECT_EQ(As<IDial>(car).Get(), dial.Get());
+  }
+  EXPECT_EQ(As<ICounter>(car)->Increment(), 4);
+  EXPECT_EQ(As<IDial>(car).Get(), dial.Get());
+  EXPECT_TRUE(As<IProbe1>(car));
 }
 
 TEST(ObjectModel, ADerivedLateTypeInheritsAndOverrides) {
