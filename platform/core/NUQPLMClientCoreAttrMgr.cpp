@@ -40,6 +40,12 @@ HRESULT NUQPLMClientCoreAttrMgr::Set(std::string_view name, NUQOmxAny value) {
   return entity_ ? Stored(entity_).Write(name, std::move(value)) : E_FAIL;
 }
 
+HRESULT NUQPLMClientCoreAttrMgr::SetString(std::string_view name, std::string_view value) {
+  if (!entity_) return E_FAIL;
+  const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
+  return attribute ? Stored(entity_).WriteText(*attribute, value) : E_INVALIDARG;
+}
+
 HRESULT NUQPLMClientCoreAttrMgr::SetDoubles(std::span<const std::string_view> names, std::span<const double> values) {
   NUQOmxAssert(names.size() == values.size(), "a value for each name");
   if (!entity_) return E_FAIL;

@@ -25,7 +25,7 @@ class NUQPLMClientCoreAttrMgr {
   HRESULT GetInteger(std::string_view name, int& value) const { return Get(name, value); }
   HRESULT GetDate(std::string_view name, NUQTime& value) const { return Get(name, value); }
 
-  HRESULT SetString(std::string_view name, const NUQUnicodeString& value) { return Set(name, value); }
+  HRESULT SetString(std::string_view name, std::string_view value);
   HRESULT SetBoolean(std::string_view name, bool value) { return Set(name, value); }
   HRESULT SetDouble(std::string_view name, double value) { return Set(name, value); }
   HRESULT SetInteger(std::string_view name, int value) { return Set(name, value); }

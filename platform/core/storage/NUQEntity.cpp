@@ -27,11 +27,21 @@ struct NUQEntity::Dependents {
 
 namespace {
 
+/// The characters of well-formed text: its bytes that begin one.
+std::ptrdiff_t CharactersOf(std::string_view text) {
+  return std::count_if(text.begin(), text.end(),
+                       [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
+bool SuitsAsText(const NUQPLMAttribute& attribute, std::string_view text) {
+  return NUQUnicodeString::IsWellFormed(text) &&
+         (attribute.maxLength == 0 || CharactersOf(text) <= attribute.maxLength);
+}
+
 bool SuitsAsElement(const NUQPLMAttribute& attribute, const NUQOmxAny& value) {
   if (value.GetKind() != attribute.kind) return false;
   const NUQUnicodeString* text = value.As<NUQUnicodeString>();
-  if (!text) return true;
-  return text->IsWellFormed() && (attribute.maxLength == 0 || text->GetLengthInChar() <= attribute.maxLength);
+  return !text || SuitsAsText(attribute, *text);
 }
 
 bool Suits(const NUQPLMAttribute& attribute, const NUQOmxAny& value) {
@@ -150,19 +160,28 @@ NUQEntity::Slot NUQEntity::Encode(const NUQPLMAttribute& attribute, NUQOmxAny va
       Put(bytes, value.As<NUQTime>()->seconds);
       break;
     case Kind::String: {
-      const std::string_view text = *value.As<NUQUnicodeString>();
-      if (text.size() <= kShortText) {
-        std::memcpy(bytes, text.data(), text.size());
-        bytes[kShortText] = static_cast<std::byte>(text.size());
-      } else {
-        Put(bytes, new NUQUnicodeString(std::move(*value.As<NUQUnicodeString>())));
-        bytes[kShortText] = static_cast<std::byte>(kLongText);
-      }
+      NUQUnicodeString& text = *value.As<NUQUnicodeString>();
+      if (std::string_view(text).size() <= kShortText) return EncodeText(text);
+      Put(bytes, new NUQUnicodeString(std::move(text)));
+      bytes[kShortText] = static_cast<std::byte>(kLongText);
       break;
     }
     case Kind::None:
     case Kind::List:
       break;
+  }
+  return encoded;
+}
+
+NUQEntity::Slot NUQEntity::EncodeText(std::string_view text) {
+  Slot encoded{.isSet = true};
+  auto* bytes = reinterpret_cast<std::byte*>(encoded.words.data());
+  if (text.size() <= kShortText) {
+    std::memcpy(bytes, text.data(), text.size());
+    bytes[kShortText] = static_cast<std::byte>(text.size());
+  } else {
+    Put(bytes, new NUQUnicodeString(text));
+    bytes[kShortText] = static_cast<std::byte>(kLongText);
   }
   return encoded;
 }
@@ -301,7 +320,17 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
   if (!Suits(attribute, value)) return E_INVALIDARG;
 
   // What the new value needs of the heap is taken first, so that running out of memory leaves the old one.
-  const Slot fresh = value.IsNone() || MeansUnset(attribute, value) ? Slot() : Encode(attribute, std::move(value));
+  return Replace(attribute,
+                 value.IsNone() || MeansUnset(attribute, value) ? Slot() : Encode(attribute, std::move(value)));
+}
+
+HRESULT NUQEntity::WriteText(const NUQPLMAttribute& attribute, std::string_view text) {
+  if (IsNull()) return E_FAIL;
+  if (!HoldsText(attribute) || !SuitsAsText(attribute, text)) return E_INVALIDARG;
+  return Replace(attribute, EncodeText(text));
+}
+
+HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) {
   Touch();
   if (!HoldsList(attribute) && !HoldsText(attribute)) {
     // Nothing on the heap, and no name to index.

@@ -42,7 +42,9 @@ HRESULT Adaptor::Write(std::string_view name, NUQOmxAny value) {
   return Announced(AttributesOf(this).Set(name, std::move(value)));
 }
 
-HRESULT Adaptor::SetStringSva(std::string_view name, const NUQUnicodeString& value) { return Write(name, value); }
+HRESULT Adaptor::SetStringSva(std::string_view name, const NUQUnicodeString& value) {
+  return Announced(AttributesOf(this).SetString(name, value));
+}
 HRESULT Adaptor::SetBooleanSva(std::string_view name, bool value) { return Write(name, value); }
 HRESULT Adaptor::SetDoubleSva(std::string_view name, double value) { return Write(name, value); }
 HRESULT Adaptor::SetIntegerSva(std::string_view name, int value) { return Write(name, value); }
