@@ -540,7 +540,7 @@ void NUQEntity::ForEachIndexedName(Visit visit) const {
   // The father has few indexes, and this entity's type far more attributes.
   for (NUQNameIndex& index : father_->dependents_->nameIndexes) {
     if (index.Type() != CoreType()) continue;
-    const NUQPLMAttribute* attribute = type_.FindAttribute(index.Attribute());
+    const NUQPLMAttribute* attribute = index.AttributeOf(type_);
     if (!attribute || attribute->kind != NUQOmxAny::Kind::String) continue;
     if (const std::string_view name = Text(*attribute); !name.empty()) visit(index, name);
   }
@@ -580,7 +580,7 @@ NUQNameIndex* NUQEntity::NameIndexFor(const NUQPLMAttribute& attribute) const {
   if (const NUQNameIndex* index = father_->FindNameIndex(CoreType(), attribute.name)) {
     return const_cast<NUQNameIndex*>(index);
   }
-  return &father_->dependents_->nameIndexes.emplace_front(CoreType(), attribute.name);
+  return &father_->dependents_->nameIndexes.emplace_front(CoreType(), type_, attribute);
 }
 
 void NUQEntity::IndexName(const NUQPLMAttribute& attribute) {

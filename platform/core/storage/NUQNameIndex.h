@@ -6,6 +6,7 @@
 
 #include "NUQIPLMClientCoreEntity.h"
 #include "NUQNameMap.h"
+#include "NUQPLMType.h"
 #include "NUQPrefetch.h"
 
 class NUQEntity;
@@ -16,12 +17,22 @@ class NUQNameIndex {
   /// Whether children are indexed by this attribute.
   static bool Covers(std::string_view attribute);
 
-  NUQNameIndex(NUQPLMCoreType type, std::string_view attribute) : type_(type), attribute_(attribute) {}
+  /// `attribute` of `childType`, by whose name the children of `type` are indexed.
+  NUQNameIndex(NUQPLMCoreType type, const NUQPLMType& childType, const NUQPLMAttribute& attribute)
+      : type_(type), attribute_(attribute.name), lastType_(&childType), lastAttribute_(&attribute) {}
   bool Serves(NUQPLMCoreType type, std::string_view attribute) const {
     return type == type_ && attribute == attribute_;
   }
   NUQPLMCoreType Type() const { return type_; }
-  std::string_view Attribute() const { return attribute_; }
+  /// The attribute of a child's type that the index is kept by; null when the type has none. The children of a father
+  /// are mostly of one type, whose attribute is found by name once.
+  const NUQPLMAttribute* AttributeOf(const NUQPLMType& childType) const {
+    if (&childType != lastType_) {
+      lastType_ = &childType;
+      lastAttribute_ = childType.FindAttribute(attribute_);
+    }
+    return lastAttribute_;
+  }
 
   /// `name` views the child's own value, which must not change before `Erase`.
   void Insert(std::string_view name, NUQEntity& child);
@@ -93,6 +104,9 @@ class NUQNameIndex {
 
   NUQPLMCoreType type_;
   std::string_view attribute_;
+  /// Types never change, so what one answered holds.
+  mutable const NUQPLMType* lastType_;
+  mutable const NUQPLMAttribute* lastAttribute_;
   /// Open addressing, because among many children a node-based map spends most of a lookup waiting for memory. The size
   /// is a power of two.
   std::vector<Slot> slots_ = std::vector<Slot>(4);
