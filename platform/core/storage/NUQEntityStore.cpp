@@ -1,5 +1,6 @@
 #include "NUQEntityStore.h"
 
+#include <array>
 #include <exception>
 #include <span>
 #include <unordered_set>
@@ -79,7 +80,7 @@ bool WouldHarmSurvivors(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& name
   return false;
 }
 
-using Hooks = std::vector<NUQIPLMClientCoreInformSEOnAction_var>;
+using Hooks = std::pmr::vector<NUQIPLMClientCoreInformSEOnAction_var>;
 
 /// Only the first `named` entities are asked; `asked` keeps their hooks for the telling.
 HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context, Hooks& asked) {
@@ -224,8 +225,11 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
   // It owns this store, and a hook may end it.
   const NUQOmxSR<NUQSession> session = NUQSession::Current();
 
+  // A deletion mostly names one entity, with little that goes with it: its lists begin on the stack.
+  std::array<std::byte, 512> room;
+  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
   // The marks also keep a hook from deleting these entities a second time, or hanging anything on them.
-  Entities doomed;
+  Entities doomed(&arena);
   const NUQScopeGuard pardonSurvivors([&]() noexcept {
     for (const auto& entity : doomed) {
       if (entity->state_ == NUQEntity::State::BeingDeleted) entity->state_ = NUQEntity::State::Loaded;
@@ -243,7 +247,7 @@ HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpeciali
     return E_FAIL;
   }
   if (WouldHarmSurvivors(entities, doomed)) return E_FAIL;
-  Hooks asked;
+  Hooks asked(&arena);
   NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context, asked));
 
   const std::exception_ptr thrown = TellModelers(doomed, asked, context);
@@ -267,7 +271,7 @@ void NUQEntityStore::Unload(NUQEntity& entity) {
 
 void NUQEntityStore::RetireAll() { Remove(entities_.All(), NUQEntity::State::Deleted); }
 
-void NUQEntityStore::Remove(const Entities& entities, NUQEntity::State state) {
+void NUQEntityStore::Remove(EntitySpan entities, NUQEntity::State state) {
   // Before and after, since an extension that is told may ask about what is going.
   NoteStructureChange();
   // The list holds them all until none holds another, so freeing one never frees a chain.

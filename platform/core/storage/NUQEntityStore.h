@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "NUQAggregationGraph.h"
@@ -37,7 +39,7 @@ class NUQEntityStore final : public NUQPLMClientCore {
   NUQAggregationGraph& Aggregation() { return aggregation_; }
 
  private:
-  using Entities = std::vector<NUQOmxSR<NUQEntity>>;
+  using Entities = std::pmr::vector<NUQOmxSR<NUQEntity>>;
 
   static HRESULT CheckPlace(const NUQPLMType& type, const NUQEntity* father, const NUQEntity* target);
   NUQEntity* CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father, NUQEntity* target);
@@ -45,7 +47,7 @@ class NUQEntityStore final : public NUQPLMClientCore {
   static void Condemn(NUQEntity& entity, Entities& doomed);
   static void CondemnDependents(Entities& doomed);
   static bool IsInstantiatedElsewhere(const NUQEntity& entity);
-  void Remove(const Entities& entities, NUQEntity::State state);
+  void Remove(std::span<const NUQOmxSR<NUQEntity>> entities, NUQEntity::State state);
 
   /// The loaded and unloaded ones.
   NUQEntityTable entities_;
