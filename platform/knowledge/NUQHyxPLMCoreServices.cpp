@@ -1,5 +1,7 @@
 #include "NUQHyxPLMCoreServices.h"
 
+#include <atomic>
+
 #include "NUQBusinessRules.h"
 #include "NUQEntity.h"
 #include "NUQIInstanceModifiedAttributes.h"
@@ -14,6 +16,16 @@ namespace {
 const NUQPLMType* TypeOf(NUQPLMCoreType coreType, const NUQIType_var& type) {
   const NUQPLMType* plmType = type ? type->PLMType() : nullptr;
   return plmType && plmType->CoreType() == coreType ? plmType : nullptr;
+}
+
+/// A declared type never changes, so once found it is kept; until then it is looked for at each call.
+const NUQPLMType* InstanceType() {
+  static std::atomic<const NUQPLMType*> known = nullptr;
+  const NUQPLMType* type = known.load(std::memory_order_acquire);
+  if (type) return type;
+  type = NUQPLMType::Find(NUQTypeName::kInstance);
+  known.store(type, std::memory_order_release);
+  return type;
 }
 
 HRESULT Create(const NUQPLMType* type, NUQBaseUnknown* father, NUQBaseUnknown* target, NUQEntitySR& entity) {
@@ -50,8 +62,7 @@ HRESULT NUQHyxPLMCoreServices::CreateReferenceFromType(const NUQIType_var& type,
 
 HRESULT NUQHyxPLMCoreServices::CreateInstanceFromType(NUQModelerKey, NUQBaseUnknown* father, NUQBaseUnknown* reference,
                                                       NUQEntitySR& instance, const NUQIType_var& type) {
-  return Create(type ? TypeOf(NUQPLMCoreType::Instance, type) : NUQPLMType::Find(NUQTypeName::kInstance), father,
-                reference, instance);
+  return Create(type ? TypeOf(NUQPLMCoreType::Instance, type) : InstanceType(), father, reference, instance);
 }
 
 HRESULT NUQHyxPLMCoreServices::CreateAssociatedK1StructuredRepReferenceFromType(const NUQIType_var& type, NUQModelerKey,

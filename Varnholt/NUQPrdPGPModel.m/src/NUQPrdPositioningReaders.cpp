@@ -10,6 +10,7 @@
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdPositioningSpecConstants.h"
+#include "NUQPrdTypeTest.h"
 #include "NUQWalk.h"
 
 namespace NUQPrdPositioningSRServices {
@@ -18,15 +19,18 @@ using Constants = NUQPrdPositioningSpecConstants;
 using Structure = NUQPLMBasicStructureServices;
 
 bool IsReferenceExtPos(const Reference& reference) {
-  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kReferenceExtPos);
+  static constinit const NUQPrdTypeTest isPositioned(NUQTypeName::kReferenceExtPos);
+  return isPositioned(reference);
 }
 
 bool IsAxisSystemReference(const Reference& reference) {
-  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kAxisSystemReference);
+  static constinit const NUQPrdTypeTest isAxisSystem(NUQTypeName::kAxisSystemReference);
+  return isAxisSystem(reference);
 }
 
 bool IsShellAxisSystemReference(const Reference& reference) {
-  return Structure::DoesObjectSupportsType(reference, NUQTypeName::kShellAxisSystemReference);
+  static constinit const NUQPrdTypeTest isShell(NUQTypeName::kShellAxisSystemReference);
+  return isShell(reference);
 }
 
 bool IsFatherAxisSystemReference(const Instance& instance) {

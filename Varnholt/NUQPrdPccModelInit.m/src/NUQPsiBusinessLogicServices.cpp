@@ -9,13 +9,14 @@
 #include "NUQPrdInternalFlags.h"
 #include "NUQPrdIsTerminal.h"
 #include "NUQPrdRefuse.h"
+#include "NUQPrdTypeTest.h"
 #include "NUQPsiAttributesServices.h"
 
 namespace {
 
-bool IsA(const NUQBaseUnknown_var& object, std::string_view type) {
-  return NUQPLMBasicStructureServices::DoesObjectSupportsType(object, type);
-}
+constinit const NUQPrdTypeTest kIsReference(NUQTypeName::kReference);
+constinit const NUQPrdTypeTest kIsRepReference(NUQTypeName::kRepReference);
+constinit const NUQPrdTypeTest kIsXCADAssembly(NUQTypeName::kXCADAssemblyRepReference);
 
 /// None when the object has no knowledge view or no such value.
 std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown_var& object, std::string_view attribute) {
@@ -33,17 +34,17 @@ class Pair {
  public:
   Pair(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) : parent(parent), child(child) {}
 
-  bool IsParentReference() { return Tested(isParentReference_, parent, NUQTypeName::kReference); }
-  bool IsParentRepReference() { return Tested(isParentRepReference_, parent, NUQTypeName::kRepReference); }
-  bool IsChildReference() { return Tested(isChildReference_, child, NUQTypeName::kReference); }
-  bool IsChildRepReference() { return Tested(isChildRepReference_, child, NUQTypeName::kRepReference); }
+  bool IsParentReference() { return Tested(isParentReference_, parent, kIsReference); }
+  bool IsParentRepReference() { return Tested(isParentRepReference_, parent, kIsRepReference); }
+  bool IsChildReference() { return Tested(isChildReference_, child, kIsReference); }
+  bool IsChildRepReference() { return Tested(isChildRepReference_, child, kIsRepReference); }
 
   const NUQBaseUnknown_var& parent;
   const NUQBaseUnknown_var& child;
 
  private:
-  static bool Tested(std::optional<bool>& answer, const NUQBaseUnknown_var& object, std::string_view type) {
-    if (!answer) answer = IsA(object, type);
+  static bool Tested(std::optional<bool>& answer, const NUQBaseUnknown_var& object, const NUQPrdTypeTest& isA) {
+    if (!answer) answer = isA(object);
     return *answer;
   }
 
@@ -77,7 +78,7 @@ HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
 
   const auto& [parent, child] = std::tie(pair.parent, pair.child);
   const bool isProduct = pair.IsChildReference();
-  if (!isProduct && !pair.IsChildRepReference() && !IsA(child, NUQTypeName::kXCADAssemblyRepReference)) {
+  if (!isProduct && !pair.IsChildRepReference() && !kIsXCADAssembly(child)) {
     return NUQPrdRefuse("ProductERR_3200");
   }
   if (isProduct && NUQPrdIsTerminal(parent).value_or(false) && pair.IsParentReference()) {

@@ -1,0 +1,17 @@
+#include "NUQPrdTypeTest.h"
+
+#include "NUQHyxObjectServices.h"
+#include "NUQHyxTypeServices.h"
+#include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMType.h"
+
+bool NUQPrdTypeTest::operator()(const NUQBaseUnknown_var& object) const {
+  const NUQIType* type = type_.load(std::memory_order_acquire);
+  if (!type) {
+    // A name that is no type of the schema may come to be one, which would then take its place.
+    if (!NUQPLMType::Find(typeName_)) return NUQPLMBasicStructureServices::DoesObjectSupportsType(object, typeName_);
+    type = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(typeName_).Get();
+    type_.store(type, std::memory_order_release);
+  }
+  return NUQHyxObjectTypeAccessProtectedServices::DoesObjectSupportsType(object, type);
+}
