@@ -83,4 +83,34 @@ void GetOccurrenceColor(benchmark::State& state) {
 }
 BENCHMARK(GetOccurrenceColor)->Arg(1000)->Arg(10000);
 
+/// Every instance of a chain but the last colours the occurrence of its child, and the top one that of the whole path
+/// too. Each context of the path's last instance has overrides, and only the outermost is for that instance.
+void InheritedColorWithOverrides(benchmark::State& state) {
+  const VarnholtHost::Session session;
+  const NUQOmxList<NUQIPLMNavInstance> chain = CreateChain(state.range(0));
+  const auto targets = NUQInstantiateComponent<NUQIPrdPGPTargetFactory>("NUQPrdPGPTargetFactory");
+  const auto color = [&](int first, int last, int code) {
+    NUQVisPropertiesValues values;
+    values.SetCode(NUQVisPropertyType::Color, code);
+    Require(targets->MakePGPTarget({chain.begin() + first, chain.begin() + last}, nullptr, nullptr)
+                ->SetPersistedPGP({NUQVisPropertyType::Color}, values));
+  };
+  for (int first = 0; first + 1 < chain.Size(); ++first) color(first, first + 2, first + 1);
+  color(0, chain.Size(), 0);
+  const NUQOmxSR<NUQIPrdPGPTarget> target = targets->MakePGPTarget({chain.begin(), chain.end()}, nullptr, nullptr);
+
+  Measure measure(state);
+  NUQVisPropertiesValues values;
+  for (auto _ : state) {
+    measure(chain.Size(), [&] {
+      values = {};
+      Require(target->GetAllInheritedPGP(values));
+    });
+  }
+  measure.Check(values.GetDefinedProperties().Contains(NUQVisPropertyType::Color) &&
+                    values.GetCode(NUQVisPropertyType::Color) == 0,
+                "wrong colour");
+}
+BENCHMARK(InheritedColorWithOverrides)->Arg(100)->Arg(1600);
+
 }  // namespace

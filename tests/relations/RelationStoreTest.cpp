@@ -3,6 +3,7 @@
 #include "NUQOmbLinkApplicativeServices.h"
 #include "NUQOmbLinkStatusServices.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQPathSuffixes.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdPositioningSpecConstants.h"
 #include "NUQPrdSRPathServices.h"
@@ -65,6 +66,29 @@ TEST_F(RelationStore, KeepsOrderAndIndexWhateverIsBroken) {
     EXPECT_THAT(PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(leftDoor.Get(), kPositionRole, pointed),
                 ElementsAre(relation));
   }
+}
+
+TEST_F(RelationStore, FindsEachSuffixOfAPathReadOnceAsThatPath) {
+  for (const Path& pointed :
+       {Path{topHinge, hingePin}, Path{hingePin}, Path{topHinge}, Path{hingePin, pinShape}, Path{hingePin}}) {
+    ASSERT_TRUE(CreateSR(leftDoor.Get(), pointed, kPosition));
+  }
+
+  std::size_t found = 0;
+  for (const Path& path : {Path{leftDoor, topHinge, hingePin, pinShape}, Path{leftDoor, topHinge, hingePin},
+                           Path{leftDoor, nullptr, hingePin}, Path{leftDoor, door, hingePin}}) {
+    const NUQPathSuffixes suffixes(path);
+    for (std::size_t first = 0; first <= suffixes.Size(); ++first) {
+      const std::vector<PLMLinkFacade> expected = PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(
+          leftDoor.Get(), kPositionRole, NUQObjectSpan(path).From(first));
+      EXPECT_EQ(PLMLinkFacade::GetLinksForSourceRoleAndTargetSuffix(leftDoor.Get(), kPositionRole, suffixes, first),
+                expected)
+          << first;
+      found += expected.size();
+    }
+  }
+  // {hingePin, pinShape} once; {topHinge, hingePin} once; {hingePin}, which was made twice, in three paths.
+  EXPECT_EQ(found, 8U);
 }
 
 TEST_F(RelationStore, OutlivesItsTargetAndTellsUnloadedFromDeleted) {

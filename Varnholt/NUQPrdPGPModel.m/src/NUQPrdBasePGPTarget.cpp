@@ -6,6 +6,7 @@
 #include "NUQDiagnostics.h"
 #include "NUQIPrdOldPGPManagerFactory.h"
 #include "NUQInstantiateComponent.h"
+#include "NUQPathSuffixes.h"
 #include "NUQPrdBasePGPOcc.h"
 #include "NUQPrdBasePGPSingleTarget.h"
 #include "NUQPrdPGPConstants.h"
@@ -87,18 +88,21 @@ class NUQPrdBasePGPTarget::Inheritance {
     if (levels_ > 1 && IsPointedAt(NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE)) {
       NUQ_RETURN_IF_FAILED(target_.descriptor_.GetPseudoOccPath(path));
     }
+    const NUQObjectSpan elements(path);
+    const NUQPathSuffixes suffixes = path.IsEmpty() ? NUQPathSuffixes() : NUQPathSuffixes(elements);
     for (std::size_t index = 0; index + 1 < levels_; ++index) {
-      if (const HRESULT result = ReadContext(path, index); result != S_FALSE) return result;
+      if (const HRESULT result = ReadContext(elements, suffixes, index); result != S_FALSE) return result;
     }
     return S_FALSE;
   }
 
-  /// The path is empty when no context has an override.
-  HRESULT ReadContext(NUQObjectSpan path, std::size_t index) {
+  /// The path is empty when no context has an override; `suffixes` are of it.
+  HRESULT ReadContext(const NUQObjectSpan& path, const NUQPathSuffixes& suffixes, std::size_t index) {
     if (!path.empty()) {
-      // One look-up for each level, however many other occurrences of the object are overridden.
-      const std::vector<PLMLinkFacade> overrides = PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(
-          path[index], NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, path.From(index + 1));
+      // One look-up for each level, however many other occurrences of the object are overridden, and none reads
+      // the suffix again.
+      const std::vector<PLMLinkFacade> overrides = PLMLinkFacade::GetLinksForSourceRoleAndTargetSuffix(
+          path[index], NUQPrdPGPConstants::SR_ON_INST_PGP_ROLE, suffixes, index + 1);
       if (!overrides.empty()) return ReadOverride(overrides.front());
     }
     if (!consultsLegacy_) return S_FALSE;

@@ -12,6 +12,14 @@ std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceRoleAndTargetPath(con
   return collection ? collection->PointingAt(path) : std::vector<PLMLinkFacade>();
 }
 
+std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceRoleAndTargetSuffix(const NUQBaseUnknown* owner,
+                                                                               std::string_view role,
+                                                                               const NUQPathSuffixes& suffixes,
+                                                                               std::size_t first) {
+  const NUQRelationCollection* collection = NUQOwnedRelations::Find(owner, NUQRelationKind::OfRole(role));
+  return collection ? collection->PointingAt(suffixes, first) : std::vector<PLMLinkFacade>();
+}
+
 std::vector<PLMLinkFacade> PLMLinkFacade::GetLinksForSourceAndRole(const NUQBaseUnknown* owner, std::string_view role) {
   // Most objects never owned a relation, and are answered without a look-up of the role: every deletion of an instance
   // asks for its legacy overrides.

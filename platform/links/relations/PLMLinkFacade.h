@@ -7,6 +7,7 @@
 #include "NUQObjectSpan.h"
 #include "NUQPLMID.h"
 
+class NUQPathSuffixes;
 struct NUQSemanticRelation;
 
 /// The identifiers of a pointed path, in order.
@@ -24,6 +25,11 @@ class PLMLinkFacade {
   /// The owner's relations of the role that point at exactly this path, oldest first. One hash look-up.
   static std::vector<PLMLinkFacade> GetLinksForSourceRoleAndTargetPath(const NUQBaseUnknown* owner,
                                                                        std::string_view role, NUQObjectSpan path);
+  /// The same for the elements of `suffixes` from `first` on, which are not read again: for a search of each suffix.
+  static std::vector<PLMLinkFacade> GetLinksForSourceRoleAndTargetSuffix(const NUQBaseUnknown* owner,
+                                                                         std::string_view role,
+                                                                         const NUQPathSuffixes& suffixes,
+                                                                         std::size_t first);
   /// All the owner's relations of the role, oldest first.
   static std::vector<PLMLinkFacade> GetLinksForSourceAndRole(const NUQBaseUnknown* owner, std::string_view role);
   /// Up to `limit` of the relations of the role, whoever owns them, that point at a path that ends with the object. It

@@ -7,34 +7,12 @@ namespace {
 
 constinit std::uint64_t nextSerial = 0;
 
-constexpr std::uint64_t Mix(std::uint64_t hash, std::uint64_t physicalId) {
-  return (hash ^ hash >> 32 ^ physicalId) * 0x9E3779B97F4A7C15;
-}
-
 std::uint64_t HashOf(const NUQComplexId& path) {
   std::uint64_t hash = 0;
-  for (const NUQPLMID_Simple& id : path) hash = Mix(hash, id.GetPhysicalId());
-  return hash;
-}
-
-/// 0, which identifies nothing, for what is no entity.
-std::uint64_t PhysicalIdOf(const NUQBaseUnknown* object) {
-  const NUQEntity* entity = NUQEntity::From(object);
-  return entity ? entity->PhysicalId() : 0;
-}
-
-std::uint64_t HashOf(NUQObjectSpan path) {
-  std::uint64_t hash = 0;
-  for (std::size_t index = 0; index < path.size(); ++index) hash = Mix(hash, PhysicalIdOf(path[index]));
-  return hash;
-}
-
-bool Identifies(const NUQComplexId& ids, NUQObjectSpan path) {
-  if (ids.size() != path.size()) return false;
-  for (std::size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index].GetPhysicalId() != PhysicalIdOf(path[index])) return false;
+  for (auto id = path.rbegin(); id != path.rend(); ++id) {
+    hash = NUQRelationCollection::HashStep(hash, id->GetPhysicalId());
   }
-  return true;
+  return hash;
 }
 
 }  // namespace
@@ -57,15 +35,37 @@ std::vector<PLMLinkFacade> NUQRelationCollection::All() const {
   return links;
 }
 
-std::vector<PLMLinkFacade> NUQRelationCollection::PointingAt(NUQObjectSpan path) const {
+template <class Identifies>
+std::vector<PLMLinkFacade> NUQRelationCollection::Pointing(std::uint64_t hash, Identifies identifies) const {
   std::vector<PLMLinkFacade> links;
-  for (auto [entry, end] = byPath_.equal_range(HashOf(path)); entry != end; ++entry) {
-    if (Identifies(entry->second->path, path)) links.push_back(FacadeOf(*entry->second));
+  for (auto [entry, end] = byPath_.equal_range(hash); entry != end; ++entry) {
+    if (identifies(entry->second->path)) links.push_back(FacadeOf(*entry->second));
   }
   std::sort(links.begin(), links.end(), [](const PLMLinkFacade& left, const PLMLinkFacade& right) {
     return NUQSemanticRelation::IsOlder(left.GetRelation(), right.GetRelation());
   });
   return links;
+}
+
+std::vector<PLMLinkFacade> NUQRelationCollection::PointingAt(NUQObjectSpan path) const {
+  std::uint64_t hash = 0;
+  for (std::size_t index = path.size(); index-- > 0;) hash = HashStep(hash, PhysicalIdOf(path[index]));
+  return Pointing(hash, [&](const NUQComplexId& ids) {
+    if (ids.size() != path.size()) return false;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+      if (ids[index].GetPhysicalId() != PhysicalIdOf(path[index])) return false;
+    }
+    return true;
+  });
+}
+
+std::vector<PLMLinkFacade> NUQRelationCollection::PointingAt(const NUQPathSuffixes& suffixes, std::size_t first) const {
+  const std::span<const std::uint64_t> ids = suffixes.IdsFrom(first);
+  return Pointing(suffixes.HashFrom(first), [&](const NUQComplexId& path) {
+    return std::equal(
+        path.begin(), path.end(), ids.begin(), ids.end(),
+        [](const NUQPLMID_Simple& id, std::uint64_t physicalId) { return id.GetPhysicalId() == physicalId; });
+  });
 }
 
 NUQSemanticRelation& NUQRelationCollection::Append(NUQComplexId path) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "NUQEntity.h"
+#include "NUQPathSuffixes.h"
 #include "NUQRelationKind.h"
 #include "NUQSemanticRelation.h"
 
@@ -26,6 +28,19 @@ class NUQRelationCollection {
   /// Both answer the oldest first.
   std::vector<PLMLinkFacade> All() const;
   std::vector<PLMLinkFacade> PointingAt(NUQObjectSpan path) const;
+  /// The same for the elements of `suffixes` from `first` on, without reading them again.
+  std::vector<PLMLinkFacade> PointingAt(const NUQPathSuffixes& suffixes, std::size_t first) const;
+
+  /// A pointed path hashes from its last element up: each element with the hash of those after it, so that the
+  /// suffixes of one path hash one after the other.
+  static std::uint64_t HashStep(std::uint64_t rest, std::uint64_t physicalId) {
+    return (rest ^ rest >> 32U ^ physicalId) * 0x9E3779B97F4A7C15U;
+  }
+  /// 0, which identifies nothing, for what is no entity.
+  static std::uint64_t PhysicalIdOf(const NUQBaseUnknown* object) {
+    const NUQEntity* entity = NUQEntity::From(object);
+    return entity ? entity->PhysicalId() : 0;
+  }
 
   /// The paths must not be empty. Appending and rerouting either succeed or, when memory runs out, throw and change
   /// nothing; removing never throws.
@@ -37,6 +52,9 @@ class NUQRelationCollection {
  private:
   using ByPath = std::unordered_multimap<std::uint64_t, const NUQSemanticRelation*>;
 
+  /// Those of the hash whose pointed path `identifies` accepts, oldest first.
+  template <class Identifies>
+  std::vector<PLMLinkFacade> Pointing(std::uint64_t hash, Identifies identifies) const;
   void Index(NUQSemanticRelation& relation);
   void Unindex(const NUQSemanticRelation& relation);
   ByPath::const_iterator FindEntry(const NUQSemanticRelation& relation) const;
