@@ -28,20 +28,6 @@ double NUQMath3x3Matrix::Determinant() const {
   return m(0, 0) * Cofactor(m, 0, 0) + m(0, 1) * Cofactor(m, 0, 1) + m(0, 2) * Cofactor(m, 0, 2);
 }
 
-NUQMath3x3Matrix NUQMath3x3Matrix::operator*(const NUQMath3x3Matrix& right) const {
-  const NUQMath3x3Matrix& left = *this;
-  const auto at = [&](int row, int column) {
-    return left(row, 0) * right(0, column) + left(row, 1) * right(1, column) + left(row, 2) * right(2, column);
-  };
-  return {{at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1), at(1, 2), at(2, 0), at(2, 1), at(2, 2)}};
-}
-
-NUQMathVector NUQMath3x3Matrix::operator*(const NUQMathVector& vector) const {
-  const NUQMath3x3Matrix& m = *this;
-  const auto at = [&](int row) { return m(row, 0) * vector.x + m(row, 1) * vector.y + m(row, 2) * vector.z; };
-  return {at(0), at(1), at(2)};
-}
-
 NUQMathTransformation::NUQMathTransformation(const Coefficients& coefficients)
     : vector_{coefficients[9], coefficients[10], coefficients[11]} {
   std::copy_n(coefficients.begin(), matrix_.coefficients.size(), matrix_.coefficients.begin());
@@ -50,11 +36,6 @@ NUQMathTransformation::NUQMathTransformation(const Coefficients& coefficients)
 NUQMathTransformation::Coefficients NUQMathTransformation::GetCoefficients() const {
   const auto& m = matrix_.coefficients;
   return {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], vector_.x, vector_.y, vector_.z};
-}
-
-NUQMathTransformation NUQMathTransformation::operator*(const NUQMathTransformation& first) const {
-  const NUQMathVector moved = matrix_ * first.vector_;
-  return {matrix_ * first.matrix_, {moved.x + vector_.x, moved.y + vector_.y, moved.z + vector_.z}};
 }
 
 HRESULT NUQMathTransformation::ComputeInverse(NUQMathTransformation& inverse) const {

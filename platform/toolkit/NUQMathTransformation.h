@@ -56,5 +56,26 @@ class NUQMathTransformation {
   NUQMathVector vector_;
 };
 
+// The products are inline: a walk of positions multiplies at every step, and a result that the compiler builds in
+// place costs no copy.
+inline NUQMath3x3Matrix NUQMath3x3Matrix::operator*(const NUQMath3x3Matrix& right) const {
+  const NUQMath3x3Matrix& left = *this;
+  const auto at = [&](int row, int column) {
+    return left(row, 0) * right(0, column) + left(row, 1) * right(1, column) + left(row, 2) * right(2, column);
+  };
+  return {{at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1), at(1, 2), at(2, 0), at(2, 1), at(2, 2)}};
+}
+
+inline NUQMathVector NUQMath3x3Matrix::operator*(const NUQMathVector& vector) const {
+  const NUQMath3x3Matrix& m = *this;
+  const auto at = [&](int row) { return m(row, 0) * vector.x + m(row, 1) * vector.y + m(row, 2) * vector.z; };
+  return {at(0), at(1), at(2)};
+}
+
+inline NUQMathTransformation NUQMathTransformation::operator*(const NUQMathTransformation& first) const {
+  const NUQMathVector moved = matrix_ * first.vector_;
+  return {matrix_ * first.matrix_, {moved.x + vector_.x, moved.y + vector_.y, moved.z + vector_.z}};
+}
+
 std::ostream& operator<<(std::ostream& stream, const NUQMathVector& vector);
 std::ostream& operator<<(std::ostream& stream, const NUQMathTransformation& transformation);

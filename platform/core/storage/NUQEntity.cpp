@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <forward_list>
+#include <typeinfo>
 
 #include "NUQEntityStore.h"
 #include "NUQNameIndex.h"
@@ -254,8 +255,10 @@ std::string_view NUQEntity::Text(const NUQPLMAttribute& attribute) const {
 }
 
 NUQEntity* NUQEntity::From(const NUQBaseUnknown* object) {
-  const bool isEntity = object && object->GetImpl()->GetMetaObject()->FindBinding(ClassId());
-  return isEntity ? &Of(object) : nullptr;
+  if (!object) return nullptr;
+  // The class is final, so the component's own type says it all, without a look-up of its late type.
+  const NUQBaseUnknown& component = *object->GetImpl();
+  return typeid(component) == typeid(NUQEntity) ? &Of(object) : nullptr;
 }
 
 NUQEntitySR NUQEntity::GetSpecializedEntity(NUQModelerKey, std::string_view typeName) const {
@@ -354,9 +357,23 @@ HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) 
   return S_OK;
 }
 
+const double* NUQEntity::AllReals(std::span<const NUQPLMAttribute> attributes) const {
+  if (attributes.empty()) return nullptr;
+  // Consecutive reals take consecutive words, and their presence bits follow each other.
+  const std::size_t bit = type_.SlotOf(attributes.front());
+  const std::size_t count = attributes.size();
+  if (bit % 64 + count > 64) return nullptr;
+  const std::uint64_t all = (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << (bit % 64);
+  if ((Words()[bit / 64] & all) != all) return nullptr;
+  return reinterpret_cast<const double*>(SlotOf(attributes.front()));
+}
+
 void NUQEntity::ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const {
   if (attributes.empty()) return;
-  // Consecutive reals take consecutive words, and their presence bits follow each other.
+  if (const double* all = AllReals(attributes)) {
+    std::copy_n(all, attributes.size(), values.begin());
+    return;
+  }
   const std::uint64_t* presence = Words();
   const std::byte* words = SlotOf(attributes.front());
   std::size_t bit = type_.SlotOf(attributes.front());

@@ -107,6 +107,8 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
 
   /// The values of consecutive single-valued real attributes. An unset one leaves its element of `values` as it is.
   void ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const;
+  /// The same values where the entity keeps them, when every one of them is set; else null. Valid until the next write.
+  const double* AllReals(std::span<const NUQPLMAttribute> attributes) const;
   /// Stores them all as one write; E_INVALIDARG, with nothing written, when one of them is not such an attribute.
   HRESULT WriteReals(std::span<const NUQPLMAttribute> attributes, std::span<const double> values);
 
