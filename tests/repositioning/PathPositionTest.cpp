@@ -1,10 +1,27 @@
 #include "NUQIPrdPositionServices.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
+#include "NUQMBMovableAdapter.h"
+#include "NUQPLMAttributeNames.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQPLMType.h"
+#include "NUQRegistration.h"
 #include "NUQSession.h"
 #include "PLMI3DPositionServices.h"
 #include "RepositioningTest.h"
 #include "ScopedComponent.h"
+
+/// Places its instances itself, whatever they store.
+class PlacedByItsClass final : public NUQMBMovableAdapter {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT GetAbsPosition(NUQMathTransformation& position) const override {
+    position = Translation(0, 0, 100);
+    return S_OK;
+  }
+};
+NUQ_DEFINE_EXTENSION(PlacedByItsClass, ClassKind::Stateless, "PCCMemPlacedInstance");
+NUQ_BIND_BOA(NUQIMovable, PlacedByItsClass);
 
 namespace {
 
@@ -26,6 +43,24 @@ TEST_F(PathPosition, AppliesTheTopInstanceLast) {
   EXPECT_THAT(Relative(toHinge), IsAt(Translation(0, 0, 30)));
   Place(car, kQuarterTurn);
   EXPECT_THAT(Absolute(toHinge), IsAt({kQuarterTurn.GetMatrix(), {-10, 20, 60}}));
+}
+
+TEST_F(PathPosition, TakesEachInstancesPositionFromTheClassThatMovesIt) {
+  NUQPLMType::Declare({.name = "PlacedInstance", .base = NUQTypeName::kInstance, .hasOwnLateType = true});
+  const Object placed = Entity("PlacedInstance", "Placed", carRef, doorRef);
+  Place(placed, Translation(0, 5, 0));
+  // The path goes from an ordinary instance to the other class and back.
+  EXPECT_THAT(Absolute({car, placed, hinge}), IsAt(Translation(10, 0, 130)));
+  EXPECT_THAT(Absolute({otherCar, door, hinge}), IsAt(Translation(0, 20, 30)));
+}
+
+TEST_F(PathPosition, ReadsAnUnsetCoefficientAsTheIdentitysOne) {
+  const Object pin = Entity(NUQTypeName::kInstance, "Pin", hingeRef, Reference("Pin"));
+  EXPECT_THAT(Absolute({pin}), IsAt({}));
+  Store(pin, NUQAttr::kMatrix[11], 5.0);
+  EXPECT_THAT(Absolute({hinge, pin}), IsAt(Translation(0, 0, 35)));
+  Store(pin, NUQAttr::kMatrix[0], -1.0);
+  EXPECT_THAT(Absolute({pin}), IsAt({{{-1, 0, 0, 0, 1, 0, 0, 0, 1}}, {0, 0, 5}}));
 }
 
 TEST_F(PathPosition, PrefersTheLegacyModelThenTheCurrentOne) {

@@ -11,6 +11,7 @@
 #include "NUQPositionOverrides.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdOccPositionInternals.h"
+#include "NUQPrdOwnPosition.h"
 #include "NUQPrdPGPConstants.h"
 #include "NUQPrdSRPathServices.h"
 #include "NUQPrefetch.h"
@@ -57,17 +58,22 @@ PresentModels FindPresentModels() {
   return known.models;
 }
 
-/// Null too, and without a query, where the legacy store has never kept anything.
+/// Asks the instance itself, whatever the flags say.
 template <class Handle>
-NUQILegacyOverloadManager_var LegacyManagerOf(const Handle& instance) {
-  if (!NUQPositionOverrides::MayHoldLegacyPositions(instance.Get())) return nullptr;
+NUQILegacyOverloadManager_var AskLegacyManagerOf(const Handle& instance) {
   const NUQIScopingObjectForOldPGPPMRPrivateReps_var scope = instance;
   return scope ? scope->GetLegacyOverloadManager() : nullptr;
 }
 
-/// True too when the question fails, so that the model gets to report why.
-bool MayHoldCurrentPositions(const NUQBaseUnknown* instance) {
-  if (!NUQPositionOverrides::MayOwnSemanticRelations(instance)) return false;
+/// Null too, and without a query, where the legacy store has never kept anything.
+template <class Handle>
+NUQILegacyOverloadManager_var LegacyManagerOf(const Handle& instance) {
+  return NUQPositionOverrides::MayHoldLegacyPositions(instance.Get()) ? AskLegacyManagerOf(instance) : nullptr;
+}
+
+/// Whether the instance owns current-model repositionings; true too when the question fails, so that the model gets to
+/// report why.
+bool AskHoldsCurrentPositions(const NUQBaseUnknown* instance) {
   const NUQIPC2Component_var component = instance;
   return !component || component->CountSRs(NUQPrdPGPConstants::SR_ON_INST_PMR_PATH) != 0;
 }
@@ -136,15 +142,13 @@ HRESULT FindRepositioning(Instances path, Models models, const LegacyPath& legac
   return PMR::internals::FindLongestRepositioning(path, position, found);
 }
 
-HRESULT GetPositionOfLast(Instances path, Models models, const LegacyPath& legacy, NUQMathTransformation& position) {
+/// `own` reads the last instance's own position when no model repositions it.
+HRESULT GetPositionOfLast(Instances path, Models models, const LegacyPath& legacy, NUQPrdOwnPosition& own,
+                          NUQMathTransformation& position) {
   bool found = false;
   if (path.size() > 1) NUQ_RETURN_IF_FAILED(FindRepositioning(path, models, legacy, position, found));
   if (found) return S_OK;
-
-  const NUQIMovable_var last = path.back();
-  if (!last) return E_FAIL;
-  NUQ_RETURN_IF_FAILED(last->GetAbsPosition(position));
-  return S_OK;
+  return path.back() ? own.Read(*path.back(), position) : E_FAIL;
 }
 
 /// Whether the path goes on with the sub-path after its first instance.
@@ -177,7 +181,7 @@ constexpr std::size_t kComponentAhead = 4;
 /// What a level reads of the component: its header, its links and the values after it.
 constexpr std::size_t kComponentLines = 4;
 /// The levels of a shorter path stay in the caches between walks, where asking for them only costs.
-constexpr int kPrefetchedDepth = 256;
+constexpr std::size_t kPrefetchedDepth = 256;
 
 /// The path holds its elements, so reading one ahead is safe; a prefetch never faults, past the component's
 /// allocation neither.
@@ -206,7 +210,8 @@ HRESULT GetRelativePosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathT
   if (path.IsEmpty()) return E_INVALIDARG;
   LegacyPath legacy{.holders = LegacyHoldersOf(Instances(path))};
   if (!legacy.holders.empty()) legacy.ids = NUQInstancePathIds(path);
-  return GetPositionOfLast(path, {.hasCurrent = FindPresentModels().current}, legacy, position);
+  NUQPrdOwnPosition own;
+  return GetPositionOfLast(path, {.hasCurrent = FindPresentModels().current}, legacy, own, position);
 }
 
 HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
@@ -216,28 +221,35 @@ HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransf
 HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, NUQMathTransformation& position) {
   // A repositioning is held by an instance above the one that it moves, so a model is asked only below an instance
   // that holds some of its positions. One that is missing is asked at once: that is a failure. Each prefix is a view
-  // of the one path, and what each instance holds is learnt once.
+  // of the one path, and what each instance holds is learnt once, from the stores' flags, and from the instance only
+  // where they say that it may hold something.
   const PresentModels present = FindPresentModels();
   const bool mayKeepLegacy = !present.legacy || present.legacy->KeepsAnyPosition();
   Models models{.legacy = !present.legacy, .current = !present.current, .hasCurrent = present.current};
   LegacyPath legacy;
+  NUQPrdOwnPosition own;
   NUQMathTransformation product;
-  const bool prefetches = path.Size() >= kPrefetchedDepth;
-  for (int length = 1; length <= path.Size(); ++length) {
-    const NUQOmxSR<NUQIPLMNavInstance>& last = path[length - 1];
+  const Instances instances(path);
+  const bool prefetches = instances.size() >= kPrefetchedDepth;
+  for (std::size_t length = 1; length <= instances.size(); ++length) {
+    const NUQOmxSR<NUQIPLMNavInstance>& last = instances[length - 1];
     if (!last) return E_FAIL;
-    if (prefetches) PrefetchLevelsBelow(path, static_cast<std::size_t>(length - 1));
+    if (prefetches) PrefetchLevelsBelow(instances, length - 1);
     if (mayKeepLegacy) legacy.ids.Append(last.Get());
-    if (length > depth) {
+    if (length > static_cast<std::size_t>(std::max(depth, 0))) {
       NUQMathTransformation relative;
-      NUQ_RETURN_IF_FAILED(GetPositionOfLast(Instances(path).first(length), models, legacy, relative));
+      NUQ_RETURN_IF_FAILED(GetPositionOfLast(instances.first(length), models, legacy, own, relative));
       product = product * relative;
     }
-    if (NUQILegacyOverloadManager_var manager = mayKeepLegacy ? LegacyManagerOf(last) : nullptr) {
-      legacy.holders.push_back({static_cast<std::size_t>(length - 1), std::move(manager)});
+    if (!mayKeepLegacy && models.current) continue;
+
+    const NUQPositionOverrides::Holdings holds = NUQPositionOverrides::MayHold(last.Get());
+    if (NUQILegacyOverloadManager_var manager =
+            mayKeepLegacy && holds.legacyPositions ? AskLegacyManagerOf(last) : nullptr) {
+      legacy.holders.push_back({length - 1, std::move(manager)});
       models.legacy = true;
     }
-    models.current = models.current || MayHoldCurrentPositions(last.Get());
+    models.current = models.current || (holds.semanticRelations && AskHoldsCurrentPositions(last.Get()));
   }
   position = product;
   return S_OK;

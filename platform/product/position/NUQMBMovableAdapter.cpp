@@ -32,8 +32,12 @@ NUQMathTransformation NUQMBMovableAdapter::GetPosition(const NUQIMovable_var& co
 }
 
 HRESULT NUQMBMovableAdapter::GetAbsPosition(NUQMathTransformation& position) const {
-  if (IsNull()) return E_FAIL;
-  position = NUQStoredPosition::Read(NUQEntity::Of(this));
+  return GetAbsPositionOf(*this, position);
+}
+
+HRESULT NUQMBMovableAdapter::GetAbsPositionOf(const NUQBaseUnknown& instance, NUQMathTransformation& position) {
+  if (instance.IsNull()) return E_FAIL;
+  NUQStoredPosition::Read(NUQEntity::Of(&instance), position);
   return S_OK;
 }
 

@@ -10,6 +10,8 @@ class NUQMBMovableAdapter : public NUQModelerAdapter<NUQIMovable> {
  public:
   NUQMathTransformation GetPosition(const NUQIMovable_var& context, const NUQRepMode& mode, bool option) const override;
   HRESULT GetAbsPosition(NUQMathTransformation& position) const override;
+  /// What `GetAbsPosition` of the adaptor on this product instance answers, without making the adaptor.
+  static HRESULT GetAbsPositionOf(const NUQBaseUnknown& instance, NUQMathTransformation& position);
   HRESULT SetPosition(const NUQMathTransformation& position, const NUQIMovable_var& context, const NUQRepMode& mode,
                       bool option) const override;
   HRESULT SetAbsPosition(const NUQMathTransformation& position) override;

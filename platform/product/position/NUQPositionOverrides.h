@@ -7,9 +7,18 @@
 /// model".
 namespace NUQPositionOverrides {
 
-/// Whether the object may own semantic relations.
-bool MayOwnSemanticRelations(const NUQBaseUnknown* object);
-/// Whether the legacy repositioning store may hold positions for occurrences that begin with the object.
-bool MayHoldLegacyPositions(const NUQBaseUnknown* object);
+/// Both answers for one object.
+struct Holdings {
+  /// Whether the object may own semantic relations.
+  bool semanticRelations = true;
+  /// Whether the legacy repositioning store may hold positions for occurrences that begin with the object.
+  bool legacyPositions = true;
+};
+
+/// Tells once whether the object is an entity, for both stores.
+Holdings MayHold(const NUQBaseUnknown* object);
+
+inline bool MayOwnSemanticRelations(const NUQBaseUnknown* object) { return MayHold(object).semanticRelations; }
+inline bool MayHoldLegacyPositions(const NUQBaseUnknown* object) { return MayHold(object).legacyPositions; }
 
 }  // namespace NUQPositionOverrides
