@@ -9,6 +9,7 @@
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMClientCoreEntityRelationsMgr.h"
 #include "NUQPLMLifeCycle.h"
+#include "NUQPLMType.h"
 
 namespace {
 
@@ -74,6 +75,30 @@ TEST_F(Entities, RealsWrittenTogetherEndAsTheirOwnWritesWould) {
       EXPECT_EQ(Stored(instance, name), isWritten ? NUQOmxAny(values[index]) : NUQOmxAny()) << name;
     }
     EXPECT_EQ(TryDelete(instance), S_OK);
+  }
+}
+
+TEST_F(Entities, FlagsKeepApartFromWhetherTheyAreSetInATypeOfManyAttributes) {
+  // Seventy flags: whether each is set, and its value, take three words between them.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> made;
+    for (int index = 0; index < 70; ++index) made.push_back("V_switch_" + std::to_string(index));
+    return made;
+  }();
+  std::vector<NUQPLMAttribute> attributes;
+  for (const std::string& name : names) attributes.push_back({.name = name, .kind = NUQOmxAny::Kind::Boolean});
+  NUQPLMType::Declare({.name = "Switchboard", .attributes = attributes});
+  const Object board = Entity("Switchboard", "");
+
+  const auto expected = [](std::size_t index, int round) {
+    const std::size_t state = (index + round) % 3;
+    return state == 0 ? NUQOmxAny() : NUQOmxAny(state == 1);
+  };
+  for (const int round : {0, 1, 2}) {
+    for (std::size_t index = 0; index < names.size(); ++index) Store(board, names[index], expected(index, round));
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      EXPECT_EQ(Stored(board, names[index]), expected(index, round)) << names[index] << " in round " << round;
+    }
   }
 }
 

@@ -88,7 +88,7 @@ const NUQUnicodeString* LongText(const std::byte* slot) {
 }  // namespace
 
 NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
-  const std::size_t words = 2 * BitWords(type) + type.ValueWords();
+  const std::size_t words = BitWords(type) + type.ValueWords();
   void* memory = ::operator new(sizeof(NUQEntity) + words * sizeof(std::uint64_t));
   std::memset(static_cast<std::byte*>(memory) + sizeof(NUQEntity), 0, words * sizeof(std::uint64_t));
   try {
@@ -123,19 +123,19 @@ NUQEntity::~NUQEntity() {
 std::uint64_t* NUQEntity::Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
 
 bool NUQEntity::Bit(std::size_t first, const NUQPLMAttribute& attribute) const {
-  const std::size_t slot = type_.SlotOf(attribute);
-  return (Words()[first + slot / 64] >> (slot % 64) & 1) != 0;
+  const std::size_t bit = first + type_.SlotOf(attribute);
+  return (Words()[bit / 64] >> (bit % 64) & 1) != 0;
 }
 
 void NUQEntity::SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value) {
-  const std::size_t slot = type_.SlotOf(attribute);
-  const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-  std::uint64_t& word = Words()[first + slot / 64];
-  word = value ? word | bit : word & ~bit;
+  const std::size_t bit = first + type_.SlotOf(attribute);
+  const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+  std::uint64_t& word = Words()[bit / 64];
+  word = value ? word | mask : word & ~mask;
 }
 
 std::byte* NUQEntity::SlotOf(const NUQPLMAttribute& attribute) const {
-  return reinterpret_cast<std::byte*>(Words() + 2 * BitWords(type_) + type_.WordOf(attribute));
+  return reinterpret_cast<std::byte*>(Words() + BitWords(type_) + type_.WordOf(attribute));
 }
 
 std::size_t NUQEntity::WordsOf(const NUQPLMAttribute& attribute) { return NUQPLMType::WordsOf(attribute); }
@@ -198,7 +198,7 @@ NUQEntity::Slot NUQEntity::Take(const NUQPLMAttribute& attribute) {
   Slot taken;
   if (!IsSet(attribute)) return taken;
   taken.isSet = true;
-  taken.flag = Bit(BitWords(type_), attribute);
+  taken.flag = Bit(FlagBits(), attribute);
   std::memcpy(taken.words.data(), SlotOf(attribute), WordsOf(attribute) * sizeof(std::uint64_t));
   SetBit(0, attribute, false);
   return taken;
@@ -207,7 +207,7 @@ NUQEntity::Slot NUQEntity::Take(const NUQPLMAttribute& attribute) {
 void NUQEntity::Place(const NUQPLMAttribute& attribute, const Slot& slot) {
   if (!slot.isSet) return;
   std::memcpy(SlotOf(attribute), slot.words.data(), WordsOf(attribute) * sizeof(std::uint64_t));
-  if (HoldsFlag(attribute)) SetBit(BitWords(type_), attribute, slot.flag);
+  if (HoldsFlag(attribute)) SetBit(FlagBits(), attribute, slot.flag);
   SetBit(0, attribute, true);
 }
 
@@ -231,7 +231,7 @@ NUQOmxAny NUQEntity::Value(const NUQPLMAttribute& attribute) const {
   const std::byte* slot = SlotOf(attribute);
   switch (attribute.kind) {
     case Kind::Boolean:
-      return Bit(BitWords(type_), attribute);
+      return Bit(FlagBits(), attribute);
     case Kind::Integer:
       return Load<int>(slot);
     case Kind::Double:
@@ -308,7 +308,7 @@ std::string_view NUQEntity::Text(std::string_view name) const {
 
 bool NUQEntity::Flag(std::string_view name) const {
   const NUQPLMAttribute* attribute = type_.FindAttribute(name);
-  return attribute && HoldsFlag(*attribute) && IsSet(*attribute) && Bit(BitWords(type_), *attribute);
+  return attribute && HoldsFlag(*attribute) && IsSet(*attribute) && Bit(FlagBits(), *attribute);
 }
 
 std::string_view NUQEntity::Name() const { return Text(NUQAttr::kExternalId); }

@@ -171,10 +171,13 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   static void* operator new(std::size_t, void* place) { return place; }
   static void operator delete(void* memory) { ::operator delete(memory); }
 
-  /// After the entity: a presence bit for each attribute, a bit for each flag, then the words of the other values.
-  static std::size_t BitWords(const NUQPLMType& type) { return (type.Attributes().size() + 63) / 64; }
+  /// After the entity: a presence bit for each attribute, then a bit for each flag in the words that follow them,
+  /// as few as both take; then the words of the other values.
+  static std::size_t BitWords(const NUQPLMType& type) { return (2 * type.Attributes().size() + 63) / 64; }
+  /// The first of the flags' bits.
+  std::size_t FlagBits() const { return type_.Attributes().size(); }
   std::uint64_t* Words() const;
-  /// Of the presence bits at 0, of the flags at `BitWords`.
+  /// Of the presence bits at 0, of the flags at `FlagBits`.
   bool Bit(std::size_t first, const NUQPLMAttribute& attribute) const;
   void SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value);
   std::byte* SlotOf(const NUQPLMAttribute& attribute) const;
