@@ -63,6 +63,21 @@ TEST_F(Naming, GivesTheSmallestFreeNumberAfterAnySeriesOfRemovalsAndRenames) {
   EXPECT_EQ(NameOf(Add(frame, bolt)), "Bolt.1");
 }
 
+TEST_F(Naming, KeepsTheFreedNumbersOfEachBaseApartWhenRemovalsAlternate) {
+  const Object nut = Reference("Nut");
+  const Objects bolts{Add(frame, bolt), Add(frame, bolt), Add(frame, bolt), Add(frame, bolt)};
+  const Objects nuts{Add(frame, nut), Add(frame, nut), Add(frame, nut)};
+  for (const Object& child : {bolts[3], nuts[1], bolts[2]}) ASSERT_EQ(TryRemove(frame, child), S_OK);
+  const Object firstNut = Add(frame, nut);
+  EXPECT_EQ(NameOf(firstNut), "Nut.1");
+  for (const char* expected : {"Bolt.2", "Bolt.3"}) EXPECT_EQ(NameOf(Add(frame, bolt)), expected);
+
+  // Once every number of a base is free again, the base keeps nothing, and the next removal is of the other base.
+  for (const Object& child : {firstNut, nuts[2], nuts[3], bolts[4]}) ASSERT_EQ(TryRemove(frame, child), S_OK);
+  EXPECT_EQ(NameOf(Add(frame, nut)), "Nut.1");
+  EXPECT_EQ(NameOf(Add(frame, bolt)), "Bolt.4");
+}
+
 TEST_F(Naming, ShortensALongNameByCharactersAndKeepsItUnique) {
   NUQUnicodeString text;
   while (text.GetLengthInChar() < 100) text += "é";

@@ -83,15 +83,23 @@ void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
 void NUQNameIndex::NoteFreed(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return;
-  const auto numbers = numbersByBase_.find(name.substr(0, dot));
-  if (numbers == numbersByBase_.end()) return;
+  const std::string_view base = name.substr(0, dot);
+  if (!lastFreed_ || lastFreed_->first != base) {
+    const auto found = numbersByBase_.find(base);
+    if (found == numbersByBase_.end()) return;
+    lastFreed_ = &*found;
+  }
+  Numbers& numbers = lastFreed_->second;
 
   int number = 0;
   std::from_chars(name.data() + dot + 1, name.data() + name.size(), number);
-  if (number < 1 || number >= numbers->second.Next()) return;
-  numbers->second.Free(number);
+  if (number < 1 || number >= numbers.Next()) return;
+  numbers.Free(number);
   // With every number free, a search from 1 finds what the record would.
-  if (numbers->second.AreAllFreed()) numbersByBase_.erase(numbers);
+  if (numbers.AreAllFreed()) {
+    numbersByBase_.erase(numbersByBase_.find(base));
+    lastFreed_ = nullptr;
+  }
 }
 
 void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientCoreSpecializedEntity& bearers) const {

@@ -20,6 +20,8 @@ class NUQNameIndex {
   /// `attribute` of `childType`, by whose name the children of `type` are indexed.
   NUQNameIndex(NUQPLMCoreType type, const NUQPLMType& childType, const NUQPLMAttribute& attribute)
       : type_(type), attribute_(attribute.name), lastType_(&childType), lastAttribute_(&attribute) {}
+  NUQNameIndex(const NUQNameIndex&) = delete;
+  NUQNameIndex& operator=(const NUQNameIndex&) = delete;
   bool Serves(NUQPLMCoreType type, std::string_view attribute) const {
     return type == type_ && attribute == attribute_;
   }
@@ -115,4 +117,7 @@ class NUQNameIndex {
   /// The further bearers of the names that have several.
   NUQNameMap<std::unordered_set<NUQEntity*>> namesakes_;
   mutable NUQNameMap<Numbers> numbersByBase_;
+  /// The record of the base of the number freed last, while it exists: the children that leave one after another are
+  /// mostly namesakes but for their numbers.
+  NUQNameMap<Numbers>::value_type* lastFreed_ = nullptr;
 };
