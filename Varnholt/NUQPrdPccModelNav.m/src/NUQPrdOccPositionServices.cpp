@@ -1,5 +1,6 @@
 #include "NUQPrdOccPositionServices.h"
 
+#include <optional>
 #include <span>
 
 #include "NUQIPC2Component.h"
@@ -226,7 +227,11 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
   const PresentModels present = FindPresentModels();
   const bool mayKeepLegacy = !present.legacy || present.legacy->KeepsAnyPosition();
   Models models{.legacy = !present.legacy, .current = !present.current, .hasCurrent = present.current};
-  LegacyPath legacy;
+  // Where no legacy position is kept, the walk learns nothing for that model, and sets nothing up for it.
+  static const LegacyPath kNoLegacyPath;
+  std::optional<LegacyPath> kept;
+  if (mayKeepLegacy) kept.emplace();
+  const LegacyPath& legacy = kept ? *kept : kNoLegacyPath;
   NUQPrdOwnPosition own;
   NUQMathTransformation product;
   const Instances instances(path);
@@ -235,7 +240,7 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
     const NUQOmxSR<NUQIPLMNavInstance>& last = instances[length - 1];
     if (!last) return E_FAIL;
     if (prefetches) PrefetchLevelsBelow(instances, length - 1);
-    if (mayKeepLegacy) legacy.ids.Append(last.Get());
+    if (kept) kept->ids.Append(last.Get());
     if (length > static_cast<std::size_t>(std::max(depth, 0))) {
       NUQMathTransformation relative;
       NUQ_RETURN_IF_FAILED(GetPositionOfLast(instances.first(length), models, legacy, own, relative));
@@ -244,9 +249,8 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
     if (!mayKeepLegacy && models.current) continue;
 
     const NUQPositionOverrides::Holdings holds = NUQPositionOverrides::MayHold(last.Get());
-    if (NUQILegacyOverloadManager_var manager =
-            mayKeepLegacy && holds.legacyPositions ? AskLegacyManagerOf(last) : nullptr) {
-      legacy.holders.push_back({length - 1, std::move(manager)});
+    if (NUQILegacyOverloadManager_var manager = kept && holds.legacyPositions ? AskLegacyManagerOf(last) : nullptr) {
+      kept->holders.push_back({length - 1, std::move(manager)});
       models.legacy = true;
     }
     models.current = models.current || (holds.semanticRelations && AskHoldsCurrentPositions(last.Get()));

@@ -17,7 +17,7 @@ const NUQEntity* InstanceOf(const NUQBaseUnknown* object) {
 HRESULT NUQPhyNavEntityPositionAdapt::GetPosition(NUQMathTransformation& position) const {
   const NUQEntity* instance = InstanceOf(this);
   if (!instance) return E_FAIL;
-  position = NUQStoredPosition::Read(*instance);
+  NUQStoredPosition::Read(*instance, position);
   return S_OK;
 }
 
