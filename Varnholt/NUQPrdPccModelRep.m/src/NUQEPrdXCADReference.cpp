@@ -124,7 +124,9 @@ class Resolutions {
     if (const std::size_t ahead = place - 1 + kAhead; ahead < entries_.size()) {
       const Entry& entry = entries_[ahead];
       NUQPrefetch(slots_.data() + (entry.hash & Mask()));
+      // The object's header may straddle two lines.
       NUQPrefetch(entry.resolution.object);
+      NUQPrefetch(reinterpret_cast<const char*>(entry.resolution.object) + sizeof(NUQBaseUnknown) - 1);
       NUQPrefetch(entry.resolution.mapping.GetQurimID().Utf8().data());
     }
     return &entries_[place - 1].resolution;
@@ -155,8 +157,9 @@ class Resolutions {
   };
 
   /// How many lines ahead a look-up asks for the slot, the object and the logical identifier that the look-up of
-  /// that line reads: enough for the loads to arrive while the caller handles the lines between.
-  static constexpr std::size_t kAhead = 4;
+  /// that line reads: enough for the loads to arrive while the caller handles the lines between, also while other
+  /// processes keep the memory busy.
+  static constexpr std::size_t kAhead = 8;
 
   static std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32U); }
   std::size_t Mask() const { return slots_.size() - 1; }
@@ -270,7 +273,7 @@ class NUQEPrdXCADReference final : public NUQIPrdXCADReference {
 
     const Resolution* found = lookup.resolutions.Find(id.Utf8());
     if (!found || !found->object) return E_FAIL;
-    object = Object(found->object);
+    object = found->object;
     if (!object) return E_FAIL;
     mapping = found->mapping;
     return S_OK;
