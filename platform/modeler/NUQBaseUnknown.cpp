@@ -36,11 +36,9 @@ class FreeLists {
 
   /// False when the block should go to the heap.
   bool Keep(void* object, std::size_t sizeClass) {
-    if (finished_ || count_[sizeClass] == kKept) return false;
-    if (!reaperStarted_) [[unlikely]]
-      StartReaper();
-    ++count_[sizeClass];
-    first_[sizeClass] = new (object) Block{first_[sizeClass]};
+    if (count_[sizeClass] >= limit_) [[unlikely]]
+      return KeepFirstOrNone(object, sizeClass);
+    Push(object, sizeClass);
     return true;
   }
 
@@ -55,26 +53,37 @@ class FreeLists {
     ~Reaper();
   };
 
-  void StartReaper();
+  void Push(void* object, std::size_t sizeClass) {
+    ++count_[sizeClass];
+    first_[sizeClass] = new (object) Block{first_[sizeClass]};
+  }
+  /// Out of the way of `Keep`, which need then keep no registers of its caller: the first block of the thread, which
+  /// starts the reaper, and those of a full list or of a thread whose lists are emptied.
+  [[gnu::noinline, gnu::cold]] bool KeepFirstOrNone(void* object, std::size_t sizeClass);
 
   static constexpr std::size_t kClasses = (kLargest + 7) / 16 + 1;
 
   std::array<Block*, kClasses> first_{};
   std::array<int, kClasses> count_{};
-  bool reaperStarted_ = false;
+  /// How many blocks a list keeps: none until the reaper starts, and again once it has emptied the lists.
+  int limit_ = 0;
   bool finished_ = false;
 };
 
 // The lists are small, so they may take the static thread storage that the loader keeps for libraries.
 [[gnu::tls_model("initial-exec")]] constinit thread_local FreeLists freeLists;
 
-void FreeLists::StartReaper() {
-  reaperStarted_ = true;
+bool FreeLists::KeepFirstOrNone(void* object, std::size_t sizeClass) {
+  if (finished_ || limit_ == kKept) return false;
+  limit_ = kKept;
   static thread_local const Reaper reaper;
+  Push(object, sizeClass);
+  return true;
 }
 
 FreeLists::Reaper::~Reaper() {
   freeLists.finished_ = true;
+  freeLists.limit_ = 0;
   for (Block*& first : freeLists.first_) {
     while (first) ::operator delete(std::exchange(first, first->next));
   }
