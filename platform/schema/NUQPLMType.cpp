@@ -47,7 +47,9 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
     wordOf_.push_back(static_cast<std::uint32_t>(valueWords_));
     valueWords_ += WordsOf(attribute);
   }
+  foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
   modified_ = FindAttribute(NUQAttr::kModified);
+  nameAttribute_ = FindAttribute(NUQAttr::kExternalId);
   position_ = FindReals(NUQAttr::kMatrix);
 }
 

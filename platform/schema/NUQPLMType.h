@@ -83,6 +83,8 @@ class NUQPLMType {
   std::size_t ValueWords() const { return valueWords_; }
   /// The date of the last write, when the type keeps one.
   const NUQPLMAttribute* ModifiedAttribute() const { return modified_; }
+  /// "PLM_ExternalID", when the type has it.
+  const NUQPLMAttribute* NameAttribute() const { return nameAttribute_; }
   /// The twelve coefficients of a position, one after the other, when the type has them all in that order; else empty.
   std::span<const NUQPLMAttribute> PositionAttributes() const { return position_; }
   /// The single-valued real attributes of these names, when they follow each other in this order; else empty. It costs
@@ -96,6 +98,13 @@ class NUQPLMType {
   /// The knowledge type of this one, once the knowledge layer has made it; that layer owns it.
   NUQIType* KnowledgeType() const { return knowledgeType_.load(std::memory_order_acquire); }
   void SetKnowledgeType(NUQIType* type) const { knowledgeType_.store(type, std::memory_order_release); }
+  /// Whether the knowledge layer has found the type of one of `Attributes`' values, which is then found for good.
+  bool HasFoundValueType(const NUQPLMAttribute& attribute) const {
+    return foundValueTypes_[SlotOf(attribute)].load(std::memory_order_relaxed);
+  }
+  void NoteFoundValueType(const NUQPLMAttribute& attribute) const {
+    foundValueTypes_[SlotOf(attribute)].store(true, std::memory_order_relaxed);
+  }
 
  private:
   NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMType* base);
@@ -109,10 +118,12 @@ class NUQPLMType {
   std::vector<std::uint32_t> wordOf_;
   std::size_t valueWords_ = 0;
   const NUQPLMAttribute* modified_ = nullptr;
+  const NUQPLMAttribute* nameAttribute_ = nullptr;
   std::span<const NUQPLMAttribute> position_;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;
   mutable std::atomic<NUQIType*> knowledgeType_ = nullptr;
+  mutable std::vector<std::atomic<bool>> foundValueTypes_;
 };
 
 /// The names under which identification and the adaptors know a type.

@@ -311,7 +311,10 @@ bool NUQEntity::Flag(std::string_view name) const {
   return attribute && HoldsFlag(*attribute) && IsSet(*attribute) && Bit(FlagBits(), *attribute);
 }
 
-std::string_view NUQEntity::Name() const { return Text(NUQAttr::kExternalId); }
+std::string_view NUQEntity::Name() const {
+  const NUQPLMAttribute* name = type_.NameAttribute();
+  return name ? Text(*name) : std::string_view();
+}
 
 HRESULT NUQEntity::Write(std::string_view name, NUQOmxAny value) {
   const NUQPLMAttribute* attribute = type_.FindAttribute(name);

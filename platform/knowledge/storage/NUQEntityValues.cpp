@@ -14,6 +14,15 @@ NUQIValue_var ToValue(const NUQPLMAttribute& attribute, const NUQOmxAny& scalar)
   return value;
 }
 
+/// Whether `Read` can make a value of the attribute. No type is ever taken out of the dictionary, so a type once found
+/// is not looked for again.
+bool HasValueType(const NUQPLMType& type, const NUQPLMAttribute& attribute) {
+  if (type.HasFoundValueType(attribute)) return true;
+  if (!NUQKnowledgeType::OfElements(attribute)) return false;
+  type.NoteFoundValueType(attribute);
+  return true;
+}
+
 NUQOmxAny ToScalar(const NUQPLMAttribute& attribute, const NUQIValue& value) {
   const bool widens = attribute.kind == NUQOmxAny::Kind::Double && value.Content().As<int>();
   return widens ? NUQOmxAny(value.AsReal()) : value.Content();
@@ -36,9 +45,8 @@ std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entit
   if (!attribute || !entity.IsSet(*attribute)) return std::nullopt;
 
   if (attribute->kind == NUQOmxAny::Kind::String && !attribute->isMultiValued) {
-    // `Read` makes no value without a type for it.
-    return NUQKnowledgeType::OfElements(*attribute) ? std::optional<NUQUnicodeString>(entity.Text(*attribute))
-                                                    : std::nullopt;
+    return HasValueType(entity.GetType(), *attribute) ? std::optional<NUQUnicodeString>(entity.Text(*attribute))
+                                                      : std::nullopt;
   }
   const NUQIValue_var value = Read(entity, name);
   return value ? std::optional(value->AsString()) : std::nullopt;
