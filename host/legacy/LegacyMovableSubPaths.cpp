@@ -1,5 +1,7 @@
 // What the legacy repositioning model lets move: each reference keeps a set of paths below it.
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -151,6 +153,24 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
     const NUQEntity* context = path.namesInstances ? ContextOf(path.ids.front()) : nullptr;
     const auto* subPaths = context ? context->FindAnnex<MovableSubPaths>() : nullptr;
     isRepositionable = subPaths && subPaths->hashed.contains(path);
+    return S_OK;
+  }
+
+  HRESULT ListMovableEnds(const NUQInstancePathIds& path, std::size_t size,
+                          std::vector<std::size_t>& lengths) const override {
+    lengths.clear();
+    const NUQInstancePathIds::Run last = size == 0 ? NUQInstancePathIds::Run() : path.Of(size - 1, size);
+    const NUQEntity* instance = last.namesInstances ? NUQEntityStore::FindIdentified(last.ids.front()) : nullptr;
+    const auto* through = instance ? instance->FindAnnex<SubPathsThrough>() : nullptr;
+    if (!through) return S_OK;
+    // What the instance remembers may have been withdrawn since, so each is asked of its context again.
+    for (const auto& [key, contextId] : through->contextIds) {
+      if (key.back() != last.ids.front() || key.size() > size) continue;
+      bool isRepositionable = false;
+      NUQ_RETURN_IF_FAILED(IsRunRepositionableInContext(path.Of(size - key.size(), size), isRepositionable));
+      if (isRepositionable) lengths.push_back(key.size());
+    }
+    std::sort(lengths.begin(), lengths.end(), std::greater<>());
     return S_OK;
   }
 

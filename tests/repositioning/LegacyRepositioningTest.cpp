@@ -81,6 +81,8 @@ TEST_F(LegacyRepositioning, ARunOfAPathFindsWhatThePathItselfFinds) {
   const Object pin = Add(doorRef, hingeRef);
   LoosenInLegacyModel({door});
   LoosenInLegacyModel({door, hinge});
+  LoosenInLegacyModel({door, pin});
+  ASSERT_EQ(NUQGetRepositionableFactory()->UnsetRepositionable({door, pin}), S_OK);
   const NUQIScopingObjectForOldPGPPMRPrivateReps_var positions = car;
   for (const Objects& path : {Objects{car, door}, Objects{car, door, hinge}}) {
     ASSERT_NE(positions->GetLegacyOverloadManagerForEdit()->GetOverloadForEdit(path), nullptr);
@@ -94,8 +96,9 @@ TEST_F(LegacyRepositioning, ARunOfAPathFindsWhatThePathItselfFinds) {
       {car, door, hinge}, {car, door, pin}, {otherCar, door, hinge}, {car, doorRef, hinge}, {car, nullptr, hinge}};
   for (const Objects& path : paths) {
     const NUQInstancePathIds ids(path);
-    for (std::size_t first = 0; first <= ids.Size(); ++first) {
-      for (std::size_t last = first; last <= ids.Size(); ++last) {
+    for (std::size_t last = 0; last <= ids.Size(); ++last) {
+      std::vector<std::size_t> movableEnds;
+      for (std::size_t first = 0; first <= last; ++first) {
         const Objects run(path.begin() + static_cast<std::ptrdiff_t>(first),
                           path.begin() + static_cast<std::ptrdiff_t>(last));
         bool isMovable = false;
@@ -105,9 +108,13 @@ TEST_F(LegacyRepositioning, ARunOfAPathFindsWhatThePathItselfFinds) {
         EXPECT_EQ(isRunMovable, isMovable) << first << " to " << last;
         const NUQBaseUnknown_var overload = manager->GetOverload(run);
         EXPECT_EQ(manager->GetOverloadOfRun(ids.Of(first, last)), overload) << first << " to " << last;
+        if (isMovable) movableEnds.push_back(last - first);
         movable += isMovable ? 1 : 0;
         overloaded += overload ? 1 : 0;
       }
+      std::vector<std::size_t> lengths{99};
+      ASSERT_EQ(factory->ListMovableEnds(ids, last, lengths), S_OK);
+      EXPECT_EQ(lengths, movableEnds) << "up to " << last;
     }
   }
   // {door} and {door, hinge} in the first three paths but {door, pin}; {car, door} in the first two.

@@ -102,20 +102,26 @@ LegacyHolders LegacyHoldersOf(std::span<const Element> path) {
 }
 
 /// The longest legacy repositioning of the last of the first `size` elements of a path: that of the highest holder
-/// whose sub-path below it is movable. `owner` becomes the holder's place. `ids` are of at least those elements, so
-/// that each holder is asked in constant time.
+/// whose sub-path below it is movable. `owner` becomes the holder's place. `ids` are of at least those elements. Only
+/// a movable sub-path that ends with that instance can make a holder answer, so the instance tells where those begin,
+/// and only the holders just above them are asked, each in constant time.
 HRESULT FindLegacyRepositioning(std::size_t size, const NUQInstancePathIds& ids, const LegacyHolders& holders,
                                 NUQMathTransformation& position, std::size_t& owner, bool& found) {
   found = false;
   const NUQIRepositionableFactory_var factory = FindPresentModels().legacy;
   if (!factory) return E_FAIL;
+  if (holders.empty() || holders.front().index + 1 >= size) return S_OK;
 
-  for (const auto& [index, manager] : holders) {
-    if (index + 1 >= size) break;
-    bool isRepositionable = false;
-    NUQ_RETURN_IF_FAILED(factory->IsRunRepositionableInContext(ids.Of(index + 1, size), isRepositionable));
-    const NUQIMovable_var overload = isRepositionable ? manager->GetOverloadOfRun(ids.Of(index, size)) : nullptr;
-    if (overload) {
+  std::vector<std::size_t> lengths;
+  NUQ_RETURN_IF_FAILED(factory->ListMovableEnds(ids, size, lengths));
+  for (const std::size_t length : lengths) {
+    if (length + 1 > size) continue;
+    const std::size_t index = size - 1 - length;
+    const auto holder =
+        std::lower_bound(holders.begin(), holders.end(), index,
+                         [](const LegacyHolder& candidate, std::size_t at) { return candidate.index < at; });
+    if (holder == holders.end() || holder->index != index) continue;
+    if (const NUQIMovable_var overload = holder->manager->GetOverloadOfRun(ids.Of(index, size))) {
       position = overload->GetPosition();
       owner = index;
       found = true;

@@ -24,6 +24,11 @@ class NUQIRepositionableFactory : public NUQBaseUnknown {
   }
   /// The same of a run of a path's elements, in constant time but for the length of a path that is movable.
   virtual HRESULT IsRunRepositionableInContext(const NUQInstancePathIds::Run& path, bool& isRepositionable) const = 0;
+  /// Replaces `lengths` by those, longest first, of the runs that end with the last of the first `size` elements of
+  /// the path and are movable sub-paths of their contexts. It costs as much as the sub-paths that were ever made
+  /// movable through that instance, and the length of each one found.
+  virtual HRESULT ListMovableEnds(const NUQInstancePathIds& path, std::size_t size,
+                                  std::vector<std::size_t>& lengths) const = 0;
   /// Whether the reference has any movable sub-path.
   virtual HRESULT IsFlexibleReference(const NUQBaseUnknown* reference, bool& isFlexible) const = 0;
   /// Whether any instance keeps a position of this model, which a search may ask before it asks each instance.
