@@ -63,6 +63,13 @@ TEST_F(Naming, GivesTheSmallestFreeNumberAfterAnySeriesOfRemovalsAndRenames) {
   EXPECT_EQ(NameOf(Add(frame, bolt)), "Bolt.1");
 }
 
+TEST_F(Naming, ANumberWrittenOtherwiseThanTheNamesThatItGivesStaysFree) {
+  const Objects bolts{Add(frame, bolt), Add(frame, bolt), Add(frame, bolt)};
+  Store(bolts[3], NUQAttr::kExternalId, "Bolt.04");
+  Store(Add(frame, Reference("Nut")), NUQAttr::kExternalId, "Bolt.5x");
+  for (const char* expected : {"Bolt.3", "Bolt.4", "Bolt.5"}) EXPECT_EQ(NameOf(Add(frame, bolt)), expected);
+}
+
 TEST_F(Naming, KeepsTheFreedNumbersOfEachBaseApartWhenRemovalsAlternate) {
   const Object nut = Reference("Nut");
   const Objects bolts{Add(frame, bolt), Add(frame, bolt), Add(frame, bolt), Add(frame, bolt)};

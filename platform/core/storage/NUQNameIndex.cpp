@@ -1,8 +1,10 @@
 #include "NUQNameIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
+#include <new>
 
 #include "NUQEntity.h"
 #include "NUQPLMAttributeNames.h"
@@ -60,6 +62,29 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
   slot = entry;
   ++nameCount_;
   ++bearerCount_;
+  NoteTaken(name);
+}
+
+void NUQNameIndex::NoteTaken(std::string_view name) noexcept {
+  if (numbersByBase_.empty()) return;
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return;
+  const std::string_view base = name.substr(0, dot);
+  if (!lastTaken_ || lastTaken_->first != base) {
+    const auto found = numbersByBase_.find(base);
+    if (found == numbersByBase_.end()) return;
+    lastTaken_ = &*found;
+  }
+  Numbers& numbers = lastTaken_->second;
+  // Only the number as a search writes it is that number: "Bolt.07" leaves 7 free.
+  std::array<char, 16> next;
+  const char* end = std::to_chars(next.data(), next.data() + next.size(), numbers.Next()).ptr;
+  if (name.substr(dot + 1) != std::string_view(next.data(), end)) return;
+  try {
+    numbers.Advance();
+  } catch (const std::bad_alloc&) {
+    // The record is a hint: without room to move on, the next search finds the number taken.
+  }
 }
 
 void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
@@ -97,6 +122,7 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
   numbers.Free(number);
   // With every number free, a search from 1 finds what the record would.
   if (numbers.AreAllFreed()) {
+    if (lastTaken_ == lastFreed_) lastTaken_ = nullptr;
     numbersByBase_.erase(numbersByBase_.find(base));
     lastFreed_ = nullptr;
   }

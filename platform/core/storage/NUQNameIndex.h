@@ -103,6 +103,8 @@ class NUQNameIndex {
   void Grow();
   void Vacate(std::size_t position);
   void NoteFreed(std::string_view name);
+  /// Moves a base on past a name that takes its next number, so that the next search need not find that one taken.
+  void NoteTaken(std::string_view name) noexcept;
 
   NUQPLMCoreType type_;
   std::string_view attribute_;
@@ -120,4 +122,6 @@ class NUQNameIndex {
   /// The record of the base of the number freed last, while it exists: the children that leave one after another are
   /// mostly namesakes but for their numbers.
   NUQNameMap<Numbers>::value_type* lastFreed_ = nullptr;
+  /// The same for the base of the name added last: the children of a reference mostly come one after another.
+  NUQNameMap<Numbers>::value_type* lastTaken_ = nullptr;
 };
