@@ -138,6 +138,12 @@ struct LegacyPath {
   NUQInstancePathIds ids;
 };
 
+/// That of a path without holders. Its identifiers are never read, and setting them up would take of the heap.
+const LegacyPath& NoLegacyPath() {
+  static const LegacyPath none;
+  return none;
+}
+
 HRESULT FindRepositioning(Instances path, Models models, const LegacyPath& legacy, NUQMathTransformation& position,
                           bool& found) {
   if (models.legacy) {
@@ -215,10 +221,12 @@ NUQIMovable_var GetOldModelPMRObject(const NUQListValNUQBaseUnknown_var& path) {
 
 HRESULT GetRelativePosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
   if (path.IsEmpty()) return E_INVALIDARG;
-  LegacyPath legacy{.holders = LegacyHoldersOf(Instances(path))};
-  if (!legacy.holders.empty()) legacy.ids = NUQInstancePathIds(path);
+  LegacyHolders holders = LegacyHoldersOf(Instances(path));
+  const Models models{.hasCurrent = FindPresentModels().current};
   NUQPrdOwnPosition own;
-  return GetPositionOfLast(path, {.hasCurrent = FindPresentModels().current}, legacy, own, position);
+  if (holders.empty()) return GetPositionOfLast(path, models, NoLegacyPath(), own, position);
+  const LegacyPath legacy{.holders = std::move(holders), .ids = NUQInstancePathIds(path)};
+  return GetPositionOfLast(path, models, legacy, own, position);
 }
 
 HRESULT GetAbsPosition(const NUQOmxList<NUQIPLMNavInstance>& path, NUQMathTransformation& position) {
@@ -234,10 +242,9 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
   const bool mayKeepLegacy = !present.legacy || present.legacy->KeepsAnyPosition();
   Models models{.legacy = !present.legacy, .current = !present.current, .hasCurrent = present.current};
   // Where no legacy position is kept, the walk learns nothing for that model, and sets nothing up for it.
-  static const LegacyPath kNoLegacyPath;
   std::optional<LegacyPath> kept;
   if (mayKeepLegacy) kept.emplace();
-  const LegacyPath& legacy = kept ? *kept : kNoLegacyPath;
+  const LegacyPath& legacy = kept ? *kept : NoLegacyPath();
   NUQPrdOwnPosition own;
   NUQMathTransformation product;
   const Instances instances(path);
