@@ -31,6 +31,11 @@ void NUQInstancePathIds::Append(const NUQBaseUnknown* element) {
     powers_.reserve(capacity + 1);
     strangers_.reserve(capacity + 1);
   }
+  if (hashes_.empty()) {
+    hashes_.push_back(0);
+    powers_.push_back(1);
+    strangers_.push_back(0);
+  }
 
   ids_.push_back(id);
   hashes_.push_back(hashes_.back() * kBase + Mix(id));
@@ -39,9 +44,10 @@ void NUQInstancePathIds::Append(const NUQBaseUnknown* element) {
 }
 
 NUQInstancePathIds::Run NUQInstancePathIds::Of(std::size_t first, std::size_t last) const {
+  if (last == first) return {};
   return {.ids = std::span(ids_).subspan(first, last - first),
           .hash = hashes_[last] - hashes_[first] * powers_[last - first],
-          .namesInstances = last > first && strangers_[last] == strangers_[first]};
+          .namesInstances = strangers_[last] == strangers_[first]};
 }
 
 std::uint64_t NUQInstancePathIds::HashOf(std::span<const std::uint64_t> ids) {

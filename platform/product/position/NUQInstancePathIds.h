@@ -40,8 +40,9 @@ class NUQInstancePathIds {
 
  private:
   std::vector<std::uint64_t> ids_;
-  /// Of the first N elements, for N from 0 to the size.
-  std::vector<std::uint64_t> hashes_{0};
-  std::vector<std::uint64_t> powers_{1};
-  std::vector<std::uint32_t> strangers_{0};
+  /// Of the first N elements, for N from 0 to the size; empty while the path is, so that an empty path allocates
+  /// nothing.
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint64_t> powers_;
+  std::vector<std::uint32_t> strangers_;
 };
