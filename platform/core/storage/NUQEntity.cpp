@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <forward_list>
-#include <typeinfo>
 
 #include "NUQEntityStore.h"
 #include "NUQNameIndex.h"
@@ -119,8 +118,6 @@ NUQEntity::~NUQEntity() {
     if (HoldsList(attribute) || HoldsText(attribute)) Clear(attribute);
   }
 }
-
-std::uint64_t* NUQEntity::Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
 
 bool NUQEntity::Bit(std::size_t first, const NUQPLMAttribute& attribute) const {
   const std::size_t bit = first + type_.SlotOf(attribute);
@@ -254,13 +251,6 @@ std::string_view NUQEntity::Text(const NUQPLMAttribute& attribute) const {
   return {reinterpret_cast<const char*>(slot), std::to_integer<std::size_t>(slot[kShortText])};
 }
 
-NUQEntity* NUQEntity::From(const NUQBaseUnknown* object) {
-  if (!object) return nullptr;
-  // The class is final, so the component's own type says it all, without a look-up of its late type.
-  const NUQBaseUnknown& component = *object->GetImpl();
-  return typeid(component) == typeid(NUQEntity) ? &Of(object) : nullptr;
-}
-
 NUQEntitySR NUQEntity::GetSpecializedEntity(NUQModelerKey, std::string_view typeName) const {
   return typeName.empty() || type_.IsKindOf(typeName) ? this : nullptr;
 }
@@ -358,17 +348,6 @@ HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) 
   }
   Free(attribute, before);
   return S_OK;
-}
-
-const double* NUQEntity::AllReals(std::span<const NUQPLMAttribute> attributes) const {
-  if (attributes.empty()) return nullptr;
-  // Consecutive reals take consecutive words, and their presence bits follow each other.
-  const std::size_t bit = type_.SlotOf(attributes.front());
-  const std::size_t count = attributes.size();
-  if (bit % 64 + count > 64) return nullptr;
-  const std::uint64_t all = (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << (bit % 64);
-  if ((Words()[bit / 64] & all) != all) return nullptr;
-  return reinterpret_cast<const double*>(SlotOf(attributes.front()));
 }
 
 void NUQEntity::ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const {

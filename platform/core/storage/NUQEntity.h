@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 #include "NUQAnnex.h"
 #include "NUQComponentId.h"
@@ -176,7 +177,7 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   static std::size_t BitWords(const NUQPLMType& type) { return (2 * type.Attributes().size() + 63) / 64; }
   /// The first of the flags' bits.
   std::size_t FlagBits() const { return type_.Attributes().size(); }
-  std::uint64_t* Words() const;
+  std::uint64_t* Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
   /// Of the presence bits at 0, of the flags at `FlagBits`.
   bool Bit(std::size_t first, const NUQPLMAttribute& attribute) const;
   void SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value);
@@ -246,3 +247,23 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   /// What few instances have, and so is kept apart.
   std::unique_ptr<Dependents> dependents_;
 };
+
+// These two are inline: a walk of positions asks them at every level.
+
+inline NUQEntity* NUQEntity::From(const NUQBaseUnknown* object) {
+  if (!object) return nullptr;
+  // The class is final, so the component's own type says it all, without a look-up of its late type.
+  const NUQBaseUnknown& component = *object->GetImpl();
+  return typeid(component) == typeid(NUQEntity) ? &Of(object) : nullptr;
+}
+
+inline const double* NUQEntity::AllReals(std::span<const NUQPLMAttribute> attributes) const {
+  if (attributes.empty()) return nullptr;
+  // Consecutive reals take consecutive words, and their presence bits follow each other.
+  const std::size_t bit = type_.SlotOf(attributes.front());
+  const std::size_t count = attributes.size();
+  if (bit % 64 + count > 64) return nullptr;
+  const std::uint64_t all = (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << (bit % 64);
+  if ((Words()[bit / 64] & all) != all) return nullptr;
+  return reinterpret_cast<const double*>(Words() + BitWords(type_) + type_.WordOf(attributes.front()));
+}
