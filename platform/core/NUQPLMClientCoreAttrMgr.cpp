@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "NUQEntity.h"
+#include "NUQPLMAttributeNames.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ HRESULT NUQPLMClientCoreAttrMgr::SetString(std::string_view name, std::string_vi
 HRESULT NUQPLMClientCoreAttrMgr::SetDoubles(std::span<const std::string_view> names, std::span<const double> values) {
   NUQOmxAssert(names.size() == values.size(), "a value for each name");
   if (!entity_) return E_FAIL;
-  const std::span block = entity_->GetType().FindReals(names);
+  const NUQPLMType& type = entity_->GetType();
+  // A type finds the block of its position once; a new instance's position is written through it.
+  const bool isPosition = names.data() == NUQAttr::kMatrix.data() && names.size() == NUQAttr::kMatrix.size();
+  const std::span block = isPosition ? type.PositionAttributes() : type.FindReals(names);
   if (!block.empty()) return Stored(entity_).WriteReals(block, values);
   for (std::size_t index = 0; index < names.size(); ++index)
     NUQ_RETURN_IF_FAILED(SetDouble(names[index], values[index]));

@@ -102,7 +102,15 @@ NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(t
   static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
   try {
     for (const NUQPLMAttribute& attribute : type.Attributes()) {
-      if (!attribute.initialValue.IsNone()) Store(attribute, attribute.initialValue);
+      const NUQOmxAny& initial = attribute.initialValue;
+      if (initial.IsNone()) continue;
+      // A flag, the usual initial value, is set in place; any other value is copied first.
+      if (const bool* flag = HoldsFlag(attribute) ? initial.As<bool>() : nullptr) {
+        SetBit(FlagBits(), attribute, *flag);
+        SetBit(0, attribute, true);
+      } else {
+        Store(attribute, initial);
+      }
     }
   } catch (...) {
     // No destructor runs for an entity that was never made.
