@@ -16,3 +16,7 @@ class NUQPrdReferenceModelAttributesBase : public NUQPrdModelAttributesBase {
   HRESULT SetStringSva(std::string_view name, const NUQUnicodeString& value) override;
   HRESULT SetCustoDiscipline(const NUQUnicodeString& discipline) override;
 };
+
+/// Whether `object` answers `NUQIPsiModelAttributes` with the product instance's own model attributes, which read its
+/// entity's values as they stand. It asks the bindings of its late type and makes nothing.
+bool NUQPrdHasInstanceModelAttributes(const NUQBaseUnknown& object);

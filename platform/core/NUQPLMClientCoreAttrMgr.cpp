@@ -15,18 +15,22 @@ template <class T>
 HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view name, T& value) const {
   if (!entity_) return E_FAIL;
   const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
-  if (!attribute) return E_INVALIDARG;
+  return attribute ? Get(*attribute, value) : E_INVALIDARG;
+}
 
+template <class T>
+HRESULT NUQPLMClientCoreAttrMgr::Get(const NUQPLMAttribute& attribute, T& value) const {
+  if (!entity_) return E_FAIL;
   if constexpr (std::is_same_v<T, NUQUnicodeString>) {
     // Read in place: an unset text reads as empty.
-    if (!attribute->isMultiValued && attribute->kind == NUQOmxAny::Kind::String) {
-      value = NUQUnicodeString(Stored(entity_).Text(*attribute));
+    if (!attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::String) {
+      value = NUQUnicodeString(Stored(entity_).Text(attribute));
       return S_OK;
     }
   }
-  const NUQOmxAny stored = Stored(entity_).Value(*attribute);
+  const NUQOmxAny stored = Stored(entity_).Value(attribute);
   if (stored.TryGet(value)) return S_OK;
-  if (attribute->isMultiValued || attribute->kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;
+  if (attribute.isMultiValued || attribute.kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;
   value = T{};
   return S_OK;
 }
@@ -36,6 +40,7 @@ template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, int&) const;
 template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, double&) const;
 template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, NUQTime&) const;
 template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, NUQUnicodeString&) const;
+template HRESULT NUQPLMClientCoreAttrMgr::Get(const NUQPLMAttribute&, bool&) const;
 
 HRESULT NUQPLMClientCoreAttrMgr::Set(std::string_view name, NUQOmxAny value) {
   return entity_ ? Stored(entity_).Write(name, std::move(value)) : E_FAIL;

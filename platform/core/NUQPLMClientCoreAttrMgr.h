@@ -17,6 +17,9 @@ class NUQPLMClientCoreAttrMgr {
   /// `T` is one of the value types of `NUQOmxAny` other than the list.
   template <class T>
   HRESULT Get(std::string_view name, T& value) const;
+  /// The same for an attribute of the entity's type that the caller has found once for all reads.
+  template <class T>
+  HRESULT Get(const NUQPLMAttribute& attribute, T& value) const;
   HRESULT Set(std::string_view name, NUQOmxAny value);
 
   HRESULT GetString(std::string_view name, NUQUnicodeString& value) const { return Get(name, value); }

@@ -4,10 +4,10 @@
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
 #include "NUQPrdCheckedRemoval.h"
+#include "NUQPrdDeleteRule.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningSRServices.h"
-#include "NUQPsiBusinessLogicServices.h"
 #include "NUQRegistration.h"
 
 namespace {
@@ -29,7 +29,7 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
 
     if (context != NUQDeletionContext::Forced) {
       const bool skip = context == NUQDeletionContext::Cascade;
-      NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete({instance}, skip, /*repInstance=*/false));
+      NUQ_RETURN_IF_FAILED(NUQPrdRunCheckDelete(instance, skip, /*repInstance=*/false));
     }
     if (NUQPrdCheckedRemoval::IsChecked(this)) return S_OK;
     const NUQIPrdObject_var father = FatherOfInstance(instance);

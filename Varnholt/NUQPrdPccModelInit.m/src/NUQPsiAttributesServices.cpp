@@ -3,7 +3,10 @@
 #include "NUQHyxTypeServices.h"
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQParmDictionary.h"
+#include "NUQPrdDeleteRule.h"
+#include "NUQPrdModelAttributesBase.h"
 #include "PLMModelerPropertiesServices.h"
 
 namespace {
@@ -20,7 +23,36 @@ int PositionOf(std::string_view name, const NUQListValNUQIHyxParm_var& parameter
   return 0;
 }
 
+/// "V_isJRVLControlled" of a type, or null. A type never changes, so the last one met is remembered.
+const NUQPLMAttribute* IsJRVLControlledOf(const NUQPLMType& type) {
+  thread_local const NUQPLMType* last = nullptr;
+  thread_local const NUQPLMAttribute* attribute = nullptr;
+  if (&type != last) {
+    attribute = type.FindAttribute(NUQAttr::kIsJRVLControlled);
+    last = &type;
+  }
+  return attribute;
+}
+
+/// What the object's model attributes read of "V_isJRVLControlled". A product instance's own read its entity, which
+/// is read here without making them, and with the attribute that its type resolved once.
+HRESULT ReadIsJRVLControlled(const NUQBaseUnknown_var& object, bool& isControlled) {
+  if (!object || !NUQPrdHasInstanceModelAttributes(*object)) {
+    return NUQIPsiModelAttributes_var(object)->GetBooleanSva(NUQAttr::kIsJRVLControlled, isControlled);
+  }
+  const NUQPLMClientCoreAttrMgr attributes(object.Get(), uDefaultKey);
+  if (!attributes.GetEntity()) return E_FAIL;
+  const NUQPLMAttribute* attribute = IsJRVLControlledOf(attributes.GetEntity()->GetType());
+  return attribute ? attributes.Get(*attribute, isControlled) : E_INVALIDARG;
+}
+
 }  // namespace
+
+HRESULT NUQPrdCheckIsJRVLControlled(const NUQBaseUnknown_var& object) {
+  bool isControlled = false;
+  const HRESULT result = ReadIsJRVLControlled(object, isControlled);
+  return FAILED(result) || !isControlled ? E_FAIL : S_OK;
+}
 
 HRESULT NUQPsiAttributesServices::Check3DPartAvailabilityFromType(const NUQIType_var& type, bool isProductReference) {
   if (!type) return E_INVALIDARG;
@@ -37,11 +69,7 @@ HRESULT NUQPsiAttributesServices::Check3DPartAvailabilityFromProxy(const NUQIIns
 }
 
 HRESULT NUQPsiAttributesServices::CheckIsJRVLControlled(const NUQListValNUQBaseUnknown_var& objects) {
-  for (const NUQBaseUnknown_var& object : objects) {
-    bool isControlled = false;
-    const HRESULT result = NUQIPsiModelAttributes_var(object)->GetBooleanSva(NUQAttr::kIsJRVLControlled, isControlled);
-    if (FAILED(result) || !isControlled) return E_FAIL;
-  }
+  for (const NUQBaseUnknown_var& object : objects) NUQ_RETURN_IF_FAILED(NUQPrdCheckIsJRVLControlled(object));
   return S_OK;
 }
 

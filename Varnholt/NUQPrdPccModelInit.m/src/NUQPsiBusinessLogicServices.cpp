@@ -6,6 +6,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdDeleteRule.h"
 #include "NUQPrdInternalFlags.h"
 #include "NUQPrdIsTerminal.h"
 #include "NUQPrdRefuse.h"
@@ -99,6 +100,19 @@ HRESULT Check3DPartRule(Pair& pair, bool honourSwitch) {
   return isShapeUnder3DPart ? NUQPrdRefuse("ProductERR_3204") : S_OK;
 }
 
+/// The delete rule, given what the check of "V_isJRVLControlled" answered for the objects, which `objects` lists.
+template <class Objects>
+HRESULT RunCheckDelete(HRESULT controlled, bool skip, bool repInstance, Objects objects) {
+  if (FAILED(controlled)) {
+    NUQOmx::LogError(NUQSeverity::Notice, "PRD_Delete_BL_JRVLControlled", "JRVLControlled attribute");
+  }
+  if (skip && !repInstance) return S_OK;
+
+  return NUQPrdInternalFlags::ActivateBusinessLogicByZmoScriptDeleteForRepInstReplace()
+             ? PLMModelerBusinessLogicServices::RunDeleteCheck(objects())
+             : controlled;
+}
+
 }  // namespace
 
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation(NUQBaseUnknown* parent,
@@ -129,15 +143,13 @@ HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation_3DPartBLAggregation(
 
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckDelete(const NUQListValNUQBaseUnknown_var& objects, bool skip,
                                                        bool repInstance) {
-  const HRESULT controlled = NUQPsiAttributesServices::CheckIsJRVLControlled(objects);
-  if (FAILED(controlled)) {
-    NUQOmx::LogError(NUQSeverity::Notice, "PRD_Delete_BL_JRVLControlled", "JRVLControlled attribute");
-  }
-  if (skip && !repInstance) return S_OK;
+  return RunCheckDelete(NUQPsiAttributesServices::CheckIsJRVLControlled(objects), skip, repInstance,
+                        [&]() -> const NUQListValNUQBaseUnknown_var& { return objects; });
+}
 
-  return NUQPrdInternalFlags::ActivateBusinessLogicByZmoScriptDeleteForRepInstReplace()
-             ? PLMModelerBusinessLogicServices::RunDeleteCheck(objects)
-             : controlled;
+HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown_var& object, bool skip, bool repInstance) {
+  return RunCheckDelete(NUQPrdCheckIsJRVLControlled(object), skip, repInstance,
+                        [&] { return NUQListValNUQBaseUnknown_var{object}; });
 }
 
 HRESULT NUQPsiBusinessLogicServices::ApplyBusinessLogicInstanceInitialization(

@@ -1,4 +1,5 @@
 #include "NUQLateTypeNames.h"
+#include "NUQMetaClass.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQRegistration.h"
 
@@ -9,3 +10,9 @@ class NUQEPrdPsiModelAttributes final : public NUQPrdModelAttributesBase {
 NUQ_DEFINE_EXTENSION(NUQEPrdPsiModelAttributes, ClassKind::Stateless, NUQLateType::kInstance,
                      NUQLateType::kContinuousQuantityInstance);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdPsiModelAttributes);
+
+bool NUQPrdHasInstanceModelAttributes(const NUQBaseUnknown& object) {
+  const NUQMetaClass::Binding* binding =
+      object.GetImpl()->GetMetaObject()->FindBinding(NUQIPsiModelAttributes::ClassId());
+  return binding && binding->implementation == NUQEPrdPsiModelAttributes::MetaObject();
+}
