@@ -13,6 +13,9 @@ namespace NUQPrdPositioningSRServices {
 
 bool IsReferenceExtPos(const Reference& reference);
 bool IsAxisSystemReference(const Reference& reference);
+/// False when `CheckIntegrityRulesBeforeRemove` lets every instance go from under `parent`, whatever answers its views:
+/// it looks at nothing below a reference that is no axis system. It tests the type of the object as it is.
+bool MayRefuseRemovalFrom(const NUQBaseUnknown_var& parent);
 bool IsShellAxisSystemReference(const Reference& reference);
 bool IsFatherAxisSystemReference(const Instance& instance);
 bool HasPositioningSpec(const Instance& instance);

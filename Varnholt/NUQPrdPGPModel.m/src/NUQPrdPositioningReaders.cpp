@@ -23,10 +23,15 @@ bool IsReferenceExtPos(const Reference& reference) {
   return isPositioned(reference);
 }
 
-bool IsAxisSystemReference(const Reference& reference) {
-  static constinit const NUQPrdTypeTest isAxisSystem(NUQTypeName::kAxisSystemReference);
-  return isAxisSystem(reference);
-}
+namespace {
+
+constinit const NUQPrdTypeTest isAxisSystem(NUQTypeName::kAxisSystemReference);
+
+}  // namespace
+
+bool IsAxisSystemReference(const Reference& reference) { return isAxisSystem(reference); }
+
+bool MayRefuseRemovalFrom(const NUQBaseUnknown_var& parent) { return isAxisSystem(parent); }
 
 bool IsShellAxisSystemReference(const Reference& reference) {
   static constinit const NUQPrdTypeTest isShell(NUQTypeName::kShellAxisSystemReference);

@@ -18,6 +18,7 @@
 #include "NUQPLMClientCore.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMPrivateEventServices.h"
+#include "NUQPrdAnswers.h"
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsTerminal.h"
 #include "NUQPrdModelerKey.h"
@@ -105,7 +106,7 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   void RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const;
   void RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const;
   /// False when the instance is repositionable although this reference has no definition of that.
-  bool UnsetRepositionability(const NUQIPrdInstance_var& instance) const;
+  bool UnsetRepositionability(const NUQBaseUnknown_var& instance) const;
 };
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
@@ -169,8 +170,9 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const {
   if (!AsReferenceEntity(this) || instances.IsEmpty()) return E_INVALIDARG;
 
+  // The father is compared as itself: this reference answers `NUQIPrdObject`, as the father asked for it would.
   const auto isChild = [this](const NUQIPrdObject_var& object) {
-    return Structure::IsPrdInstance(object) && object->FatherProduct() == this;
+    return Structure::IsPrdInstance(object) && object->FatherProduct<NUQBaseUnknown>() == this;
   };
   return std::all_of(instances.begin(), instances.end(), isChild) ? S_OK : E_INVALIDARG;
 }
@@ -181,7 +183,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& 
   const NUQEntitySR entity(instance);
   if (!transaction || !entity) return E_FAIL;
   // The client core would as readily delete a reference, with all that it aggregates.
-  return NUQIPLMNavInstance_var(instance) ? transaction->DeleteEntities({entity}) : E_INVALIDARG;
+  return NUQPrdAnswers<NUQIPLMNavInstance>(*instance) ? transaction->DeleteEntities({entity}) : E_INVALIDARG;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
@@ -223,10 +225,10 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnkn
   for (const NUQBaseUnknown_var& instance : instances) Events::SendKnowledgeEvent(GetImpl(), instance, remove);
 }
 
-HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnknown_var& object,
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnknown_var& instance,
                                                                bool keepRepositioning) {
-  const NUQIPrdInstance_var instance = object;
-  if (!instance) return E_INVALIDARG;
+  // Each interface below is asked of the instance itself, which need not be made a product instance view for that.
+  if (!instance || !NUQPrdAnswers<NUQIPrdInstance>(*instance)) return E_INVALIDARG;
 
   const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(instance);
   // What `Structure::RemovePersistentComponent` does for each, with the legacy scope asked for once. The instance goes
@@ -238,7 +240,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnkn
   return S_OK;
 }
 
-bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQIPrdInstance_var& instance) const {
+bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown_var& instance) const {
   const NUQIPLMRepositionable_var repositionable = instance;
   if (!repositionable || !repositionable->GetImpactedDefinition()) return true;
 
@@ -248,7 +250,7 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQIPrdInstance_
     return false;
   }
   // The instance goes whether or not what it repositioned could be told.
-  std::ignore = Structure::UnsetRepositionableImpactedObjects(definition, instance.Get());
+  std::ignore = Structure::UnsetRepositionableImpactedObjects(definition, NUQIPrdInstance_var(instance).Get());
   return true;
 }
 

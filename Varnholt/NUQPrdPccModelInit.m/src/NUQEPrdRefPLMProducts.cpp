@@ -13,7 +13,7 @@
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdComponentIterator2.h"
 #include "NUQPrdNavigationSteps.h"
-#include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdPositioningReaders.h"
 #include "NUQPrdRefuse.h"
 #include "NUQPsiBusinessLogicServices.h"
 #include "NUQRegistration.h"
@@ -130,7 +130,9 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
   if (!management) return E_INVALIDARG;
 
   const NUQListValNUQBaseUnknown_var removed{instance};
-  NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
+  if (Positioning::MayRefuseRemovalFrom(this)) {
+    NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
+  }
   NUQ_RETURN_IF_FAILED(management->CheckInstancesToRemove(removed));
   NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete(removed, /*skip=*/false, /*repInstance=*/false));
   // The client core's deletion hook announces the removal; the positioning rules it need not check again.
