@@ -22,6 +22,9 @@ class NUQPLMClientCore {
   /// exception follows.
   virtual HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
                                  NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
+  /// `DeleteEntities` of a list that holds `entity` alone, which it need not make.
+  virtual HRESULT DeleteEntity(const NUQEntitySR& entity,
+                               NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
 
   /// Grows whenever the structure changes, in any session: an entity is made, joins or leaves a father, an instance or
   /// a relation is pointed at another target, a port at another object, an entity is deleted or unloaded. Attribute

@@ -183,7 +183,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& 
   const NUQEntitySR entity(instance);
   if (!transaction || !entity) return E_FAIL;
   // The client core would as readily delete a reference, with all that it aggregates.
-  return NUQPrdAnswers<NUQIPLMNavInstance>(*instance) ? transaction->DeleteEntities({entity}) : E_INVALIDARG;
+  return NUQPrdAnswers<NUQIPLMNavInstance>(*instance) ? transaction->DeleteEntity(entity) : E_INVALIDARG;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,

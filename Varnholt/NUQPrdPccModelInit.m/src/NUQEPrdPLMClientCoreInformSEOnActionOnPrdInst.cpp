@@ -3,6 +3,7 @@
 #include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
+#include "NUQPrdAnswers.h"
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdDeleteRule.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
@@ -24,14 +25,15 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
 
  public:
   HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) override {
-    const NUQIPrdObject_var instance = this;
-    if (!instance) return E_FAIL;
+    // The instance's view is made where it is used: a removal that was checked needs none without a customer's rule.
+    if (!NUQPrdAnswers<NUQIPrdObject>(*this)) return E_FAIL;
 
     if (context != NUQDeletionContext::Forced) {
       const bool skip = context == NUQDeletionContext::Cascade;
-      NUQ_RETURN_IF_FAILED(NUQPrdRunCheckDelete(instance, skip, /*repInstance=*/false));
+      NUQ_RETURN_IF_FAILED(NUQPrdRunCheckDelete(*this, NUQIPrdObject::ClassId(), skip, /*repInstance=*/false));
     }
     if (NUQPrdCheckedRemoval::IsChecked(this)) return S_OK;
+    const NUQIPrdObject_var instance = this;
     const NUQIPrdObject_var father = FatherOfInstance(instance);
     if (!father || NUQPrdIsInAxisSystemOperation(father)) return S_OK;
     NUQ_RETURN_IF_FAILED(

@@ -5,6 +5,6 @@
 /// `NUQPsiAttributesServices::CheckIsJRVLControlled` of a list that holds `object` alone.
 HRESULT NUQPrdCheckIsJRVLControlled(const NUQBaseUnknown_var& object);
 
-/// `NUQPsiBusinessLogicServices::PrdRunCheckDelete` of a list that holds `object` alone. The list is made only for
-/// the customer's rule, where the switch puts it in the module's place.
-HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown_var& object, bool skip, bool repInstance);
+/// `NUQPsiBusinessLogicServices::PrdRunCheckDelete` of a list that holds `object` alone, as its interface `listedAs`,
+/// which it must answer. The list is made only for the customer's rule, where the switch puts it in the module's place.
+HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown& object, const IID& listedAs, bool skip, bool repInstance);

@@ -147,9 +147,13 @@ HRESULT NUQPsiBusinessLogicServices::PrdRunCheckDelete(const NUQListValNUQBaseUn
                         [&]() -> const NUQListValNUQBaseUnknown_var& { return objects; });
 }
 
-HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown_var& object, bool skip, bool repInstance) {
-  return RunCheckDelete(NUQPrdCheckIsJRVLControlled(object), skip, repInstance,
-                        [&] { return NUQListValNUQBaseUnknown_var{object}; });
+HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown& object, const IID& listedAs, bool skip, bool repInstance) {
+  return RunCheckDelete(NUQPrdCheckIsJRVLControlled(&object), skip, repInstance, [&] {
+    NUQBaseUnknown* listed = nullptr;
+    // The caller has made sure that the object answers.
+    std::ignore = object.QueryInterface(listedAs, listed);
+    return NUQListValNUQBaseUnknown_var{NUQBaseUnknown_var::Adopt(listed)};
+  });
 }
 
 HRESULT NUQPsiBusinessLogicServices::ApplyBusinessLogicInstanceInitialization(

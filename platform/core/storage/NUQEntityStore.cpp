@@ -67,7 +67,7 @@ struct UndecidedDeletion {
 constinit const UndecidedDeletion* undecided = nullptr;
 
 /// Whether an entity that may yet survive is among those to go, or needs one as its father or target.
-bool WouldHarmSurvivors(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& named, EntitySpan doomed) {
+bool WouldHarmSurvivors(std::span<const NUQEntitySR> named, EntitySpan doomed) {
   if (!undecided) return false;
   std::unordered_set<NUQBaseUnknown_var> going(doomed.begin(), doomed.end());
   going.insert(named.begin(), named.end());
@@ -218,6 +218,14 @@ bool NUQEntityStore::IsInstantiatedElsewhere(const NUQEntity& entity) {
 
 HRESULT NUQEntityStore::DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
                                        NUQDeletionContext context) {
+  return Delete(std::span(entities.begin(), entities.end()), context);
+}
+
+HRESULT NUQEntityStore::DeleteEntity(const NUQEntitySR& entity, NUQDeletionContext context) {
+  return Delete(std::span(&entity, 1), context);
+}
+
+HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletionContext context) {
   if (std::any_of(entities.begin(), entities.end(),
                   [](const NUQEntitySR& entity) { return !entity || entity->IsNull(); })) {
     return E_INVALIDARG;
