@@ -9,6 +9,8 @@ namespace {
 
 NUQEntity& Stored(const NUQEntitySR& entity) { return NUQEntity::Of(entity.Get()); }
 
+static_assert(NUQAttr::kMatrix.size() == NUQPLMClientCoreAttrMgr::kPositionSize);
+
 }  // namespace
 
 template <class T>
@@ -55,14 +57,18 @@ HRESULT NUQPLMClientCoreAttrMgr::SetString(std::string_view name, std::string_vi
 HRESULT NUQPLMClientCoreAttrMgr::SetDoubles(std::span<const std::string_view> names, std::span<const double> values) {
   NUQOmxAssert(names.size() == values.size(), "a value for each name");
   if (!entity_) return E_FAIL;
-  const NUQPLMType& type = entity_->GetType();
-  // A type finds the block of its position once; a new instance's position is written through it.
-  const bool isPosition = names.data() == NUQAttr::kMatrix.data() && names.size() == NUQAttr::kMatrix.size();
-  const std::span block = isPosition ? type.PositionAttributes() : type.FindReals(names);
+  const std::span block = entity_->GetType().FindReals(names);
   if (!block.empty()) return Stored(entity_).WriteReals(block, values);
   for (std::size_t index = 0; index < names.size(); ++index)
     NUQ_RETURN_IF_FAILED(SetDouble(names[index], values[index]));
   return S_OK;
+}
+
+HRESULT NUQPLMClientCoreAttrMgr::SetPosition(std::span<const double, kPositionSize> values) {
+  if (!entity_) return E_FAIL;
+  // The type has found the block of its position once.
+  const std::span block = entity_->GetType().PositionAttributes();
+  return block.empty() ? SetDoubles(NUQAttr::kMatrix, values) : Stored(entity_).WriteReals(block, values);
 }
 
 HRESULT NUQPLMClientCoreAttrMgr::Reset(std::string_view name) {

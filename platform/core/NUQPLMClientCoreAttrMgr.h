@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "NUQIPLMClientCoreEntity.h"
 #include "NUQOmxAny.h"
@@ -13,6 +14,8 @@
 class NUQPLMClientCoreAttrMgr {
  public:
   NUQPLMClientCoreAttrMgr(const NUQBaseUnknown* object, NUQModelerKey) : entity_(object) {}
+  /// For an entity at hand, which is not asked for its view again.
+  NUQPLMClientCoreAttrMgr(NUQEntitySR entity, NUQModelerKey) : entity_(std::move(entity)) {}
 
   /// `T` is one of the value types of `NUQOmxAny` other than the list.
   template <class T>
@@ -36,6 +39,9 @@ class NUQPLMClientCoreAttrMgr {
   /// What `SetDouble` of each name with its value, in turn, does, up to the first that fails, whose code it answers.
   /// Real attributes that the type keeps one after the other, in this order, are written at once.
   HRESULT SetDoubles(std::span<const std::string_view> names, std::span<const double> values);
+  static constexpr std::size_t kPositionSize = 12;
+  /// What `SetDoubles` of the twelve coefficients of the position does.
+  HRESULT SetPosition(std::span<const double, kPositionSize> values);
 
   /// These three serve multi-valued attributes too. `Reset` restores what a new entity holds.
   HRESULT Unset(std::string_view name) { return Set(name, {}); }

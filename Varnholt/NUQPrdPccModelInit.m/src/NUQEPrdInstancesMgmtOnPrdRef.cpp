@@ -68,7 +68,7 @@ bool WouldCloseCycle(const NUQEntitySR& father, const NUQBaseUnknown_var& refere
 
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
   static const NUQMathTransformation::Coefficients kIdentity = NUQMathTransformation().GetCoefficients();
-  return NUQPLMClientCoreAttrMgr(instance.Get(), kPrdModelerKey).SetDoubles(NUQAttr::kMatrix, kIdentity);
+  return NUQPLMClientCoreAttrMgr(instance, kPrdModelerKey).SetPosition(kIdentity);
 }
 
 /// Null when the event is not declared.
