@@ -6,6 +6,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdCheckInstantiatedAggregation.h"
 #include "NUQPrdDeleteRule.h"
 #include "NUQPrdInternalFlags.h"
 #include "NUQPrdIsTerminal.h"
@@ -39,6 +40,12 @@ class Pair {
   bool IsParentRepReference() { return Tested(isParentRepReference_, parent, kIsRepReference); }
   bool IsChildReference() { return Tested(isChildReference_, child, kIsReference); }
   bool IsChildRepReference() { return Tested(isChildRepReference_, child, kIsRepReference); }
+  bool IsParentTerminal() {
+    if (!isParentTerminal_) isParentTerminal_ = NUQPrdIsTerminal(parent).value_or(false);
+    return *isParentTerminal_;
+  }
+  /// For a parent whose terminal property has been read already.
+  void SetParentTerminal(bool isTerminal) { isParentTerminal_ = isTerminal; }
 
   const NUQBaseUnknown_var& parent;
   const NUQBaseUnknown_var& child;
@@ -53,6 +60,7 @@ class Pair {
   std::optional<bool> isParentRepReference_;
   std::optional<bool> isChildReference_;
   std::optional<bool> isChildRepReference_;
+  std::optional<bool> isParentTerminal_;
 };
 
 /// S_OK when an aggregation rule has to look at the pair; otherwise the rule's answer.
@@ -82,7 +90,7 @@ HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
   if (!isProduct && !pair.IsChildRepReference() && !kIsXCADAssembly(child)) {
     return NUQPrdRefuse("ProductERR_3200");
   }
-  if (isProduct && NUQPrdIsTerminal(parent).value_or(false) && pair.IsParentReference()) {
+  if (isProduct && pair.IsParentTerminal() && pair.IsParentReference()) {
     const bool is3DPart = Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart);
     return NUQPrdRefuse(is3DPart ? "ProductERR_3201" : "ProductERR_3202");
   }
@@ -113,18 +121,28 @@ HRESULT RunCheckDelete(HRESULT controlled, bool skip, bool repInstance, Objects 
              : controlled;
 }
 
-}  // namespace
-
-HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation(NUQBaseUnknown* parent,
-                                                            const NUQListValNUQBaseUnknown_var& children) {
+HRESULT CheckAggregation(NUQBaseUnknown* parent, const NUQListValNUQBaseUnknown_var& children,
+                         std::optional<bool> isParentTerminal) {
   const NUQBaseUnknown_var father = parent;
   for (const NUQBaseUnknown_var& child : children) {
     Pair pair(father, child);
+    if (isParentTerminal) pair.SetParentTerminal(*isParentTerminal);
     if (FAILED(CheckReferenceRule(pair, /*honourSwitch=*/false)) || FAILED(Check3DPartRule(pair, false))) {
       return E_FAIL;
     }
   }
   return PLMModelerBusinessLogicServices::RunAggregationCheck(parent, children);
+}
+
+}  // namespace
+
+HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation(NUQBaseUnknown* parent,
+                                                            const NUQListValNUQBaseUnknown_var& children) {
+  return CheckAggregation(parent, children, std::nullopt);
+}
+
+HRESULT NUQPrdCheckInstantiatedAggregation(NUQBaseUnknown* parent, const NUQListValNUQBaseUnknown_var& children) {
+  return CheckAggregation(parent, children, /*isParentTerminal=*/false);
 }
 
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation_WEQReferenceBLAggregation(const NUQBaseUnknown_var& parent,

@@ -11,6 +11,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdCheckInstantiatedAggregation.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNameNewInstance.h"
 #include "NUQPrdNavigationSteps.h"
@@ -171,7 +172,8 @@ HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_v
   }
 
   NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
-  NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckAggregation(GetImpl(), references));
+  // The check has found the parent not terminal, which the aggregation rules would read again.
+  NUQ_RETURN_IF_FAILED(NUQPrdCheckInstantiatedAggregation(GetImpl(), references));
   if (FAILED(Structure::CreateNameServer(GetImpl()))) return E_FAIL;
   // A query has no effect, so each view is taken here once for the steps that need it.
   for (Child& child : children) child.products = child.navigation.Get();
