@@ -107,11 +107,13 @@ HRESULT NUQEPrdRefPLMProducts::AddProduct(NUQIPLMProducts* reference, NUQBaseUnk
   const PLMIReference_var parent = this;
   if (!parent || !reference) return E_FAIL;
 
-  NUQIPLMNavInstance_var added;
+  // Every product instance is a navigation instance, so the new one is asked only for the caller's interface.
+  NUQListValNUQBaseUnknown_var added;
   NUQOmxSR<NUQUFOServiceOutput> output;
-  const HRESULT result = parent->InstantiateReference(PLMIReference_var(reference), {}, added, output.Out(),
-                                                      MustDeclare(parameters), nullptr, /*asContinuousQuantity=*/false);
-  return SUCCEEDED(result) && added ? added->QueryInterface(iid, instance) : result;
+  const HRESULT result =
+      parent->InstantiateReferences({PLMIReference_var(reference)}, {}, added, output.Out(), MustDeclare(parameters),
+                                    nullptr, /*asContinuousQuantity=*/false);
+  return SUCCEEDED(result) && !added.IsEmpty() ? added.First()->QueryInterface(iid, instance) : result;
 }
 
 HRESULT NUQEPrdRefPLMProducts::AddProducts(const NUQListValNUQBaseUnknown_var& references,
