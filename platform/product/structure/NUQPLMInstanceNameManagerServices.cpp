@@ -1,5 +1,9 @@
 #include "NUQPLMInstanceNameManagerServices.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "NUQEntityAnswers.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
@@ -28,9 +32,12 @@ HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(NUQBaseUnknown* ref
 
   NUQUnicodeString base = child->Name();
   for (;;) {
-    const NUQString suffix = '.' + std::to_string(NUQPCCLowestFreeNameNumber(owner_, NUQPLMCoreType::Instance, base));
+    std::array<char, 1 + std::numeric_limits<int>::digits10 + 2> digits{'.'};
+    const int number = NUQPCCLowestFreeNameNumber(owner_, NUQPLMCoreType::Instance, base);
+    const std::string_view suffix(digits.data(), std::to_chars(digits.data() + 1, digits.end(), number).ptr);
     const int room = kMaxNameLength - static_cast<int>(suffix.size());
-    if (base.GetLengthInChar() <= room) {
+    // A text has at least as many bytes as characters, so a short one need not be counted.
+    if (std::string_view(base).size() <= static_cast<std::size_t>(room) || base.GetLengthInChar() <= room) {
       name = std::move(base += suffix);
       return S_OK;
     }
