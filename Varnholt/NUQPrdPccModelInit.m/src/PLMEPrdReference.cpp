@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -164,12 +165,20 @@ HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_v
                                                 bool asContinuousQuantity) {
   const NUQIPrdInstancesMgmt_var management = this;
   if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
-  std::vector<Child> children;
-  children.reserve(references.Size());
-  for (const NUQBaseUnknown_var& reference : references) {
-    const Child& child = children.emplace_back(Child{reference, AsNavReference(reference), nullptr});
-    if (!child.navigation) return E_INVALIDARG;
+  // The views of a single reference, which an add gives, take nothing of the heap.
+  Child single;
+  std::vector<Child> several;
+  if (references.Size() == 1) {
+    single = Child{references.First(), AsNavReference(references.First()), nullptr};
+  } else {
+    several.reserve(references.Size());
+    for (const NUQBaseUnknown_var& reference : references) {
+      several.push_back(Child{reference, AsNavReference(reference), nullptr});
+    }
   }
+  const std::span<Child> children = several.empty() ? std::span(&single, 1) : std::span(several);
+  const auto isNoReference = [](const Child& child) { return !child.navigation; };
+  if (std::any_of(children.begin(), children.end(), isNoReference)) return E_INVALIDARG;
 
   NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
   // The check has found the parent not terminal, which the aggregation rules would read again.
