@@ -13,7 +13,12 @@ class NUQECollectionAliasOnProd final : public NUQICollectionAlias {
   NUQ_DECLARE_CLASS;
 
  public:
-  HRESULT GetNameServer(NUQIPrdNameServer*& server) override { return Server().QueryInterface(server); }
+  HRESULT GetNameServer(NUQIPrdNameServer*& server) override {
+    // The server is the interface itself, so it is handed out without a query.
+    server = &Server();
+    server->AddRef();
+    return S_OK;
+  }
 
   HRESULT AddAlias(NUQIPLMIdentifierSet* instance) override {
     return Tell(instance, &NUQIPrdNameServer::Insert, &NUQPLMInstanceNameManagerServices::AddPLMInstance);
