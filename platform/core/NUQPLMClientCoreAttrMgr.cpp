@@ -13,6 +13,10 @@ static_assert(NUQAttr::kMatrix.size() == NUQPLMClientCoreAttrMgr::kPositionSize)
 
 }  // namespace
 
+// Only an entity answers its client-core view, with itself: it is taken without asking.
+NUQPLMClientCoreAttrMgr::NUQPLMClientCoreAttrMgr(const NUQBaseUnknown* object, NUQModelerKey)
+    : entity_(NUQEntity::From(object)) {}
+
 template <class T>
 HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view name, T& value) const {
   if (!entity_) return E_FAIL;

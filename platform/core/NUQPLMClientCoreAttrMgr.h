@@ -13,7 +13,7 @@
 /// an object that is no entity.
 class NUQPLMClientCoreAttrMgr {
  public:
-  NUQPLMClientCoreAttrMgr(const NUQBaseUnknown* object, NUQModelerKey) : entity_(object) {}
+  NUQPLMClientCoreAttrMgr(const NUQBaseUnknown* object, NUQModelerKey);
   /// For an entity at hand, which is not asked for its view again.
   NUQPLMClientCoreAttrMgr(NUQEntitySR entity, NUQModelerKey) : entity_(std::move(entity)) {}
 
