@@ -1,3 +1,6 @@
+#include <numeric>
+#include <random>
+
 #include "AssemblyTest.h"
 #include "NUQEntityStore.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
@@ -143,6 +146,33 @@ TEST_F(Deletion, AHookMayEndTheSession) {
   EXPECT_EQ(TryDelete(a), S_OK);
   EXPECT_TRUE(frame->IsNull());
   EXPECT_EQ(TryDelete(stranger), S_OK);
+}
+
+TEST_F(Deletion, EveryEntityIsFoundByItsIdentifierWhicheverWentBeforeIt) {
+  // Enough for the session's table of entities to grow, to hold runs of neighbours, and to shrink again.
+  std::vector<Object> parts;
+  std::vector<NUQComponentId> ids;
+  for (int index = 0; index < 1500; ++index) {
+    parts.push_back(Add(frame, bolt));
+    ids.emplace_back(parts.back().Get());
+  }
+  std::vector<std::size_t> order(parts.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(7));
+  const auto isFound = [&](std::size_t index) {
+    Object found;
+    return SUCCEEDED(ids[index].QueryObjectInSession(CLSID_NUQBaseUnknown, found.Out())) && found == parts[index];
+  };
+
+  std::vector<bool> isGone(parts.size());
+  for (std::size_t step = 0; step < order.size(); ++step) {
+    ASSERT_EQ(TryRemove(frame, parts[order[step]]), S_OK);
+    isGone[order[step]] = true;
+    if (step % 100 != 99 && step < order.size() - 20) continue;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+      ASSERT_EQ(isFound(index), !isGone[index]) << "part " << index << " after " << step + 1 << " removals";
+    }
+  }
 }
 
 TEST_F(Deletion, EndingTheSessionFreesADeepChainAndItsCycles) {
