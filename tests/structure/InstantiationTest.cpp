@@ -68,6 +68,18 @@ TEST_F(Instantiation, AnnouncesABatchOnceAndEachInstanceToBothReferences) {
   EXPECT_THAT(recorder.events[3].objects, IsEmpty());
 }
 
+TEST_F(Instantiation, TellsTheReferenceOfANewInstanceWhenOnlyItListens) {
+  std::vector<std::string> heard;
+  const NUQSubscription subscription =
+      As<NUQIInstance>(bolt)->AddInstanceListener([&heard](const NUQIHyxSignature& event, const Objects& arguments) {
+        heard.push_back(event.Name().Utf8() + ' ' + testing::PrintToString(NamesOf(arguments)));
+      });
+
+  Objects instances;
+  ASSERT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt}, instances), S_OK);
+  EXPECT_THAT(heard, ElementsAre("Inserted { \"Bolt.1\" }"));
+}
+
 TEST_F(Instantiation, RefusesACycleAtAnyDepthBeforeMakingAnything) {
   const auto [a, b, c, d] = Chain("A", "B", "C", "D");
 

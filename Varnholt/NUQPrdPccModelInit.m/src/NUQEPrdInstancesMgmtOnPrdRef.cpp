@@ -204,9 +204,11 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnkn
   NUQIHyxSignature_var inserted;
   bool isLookedUp = false;
   for (const NUQBaseUnknown_var& instance : instances) {
+    // An event that reaches nobody changes nothing, so a pair is skipped only when neither end can hear it. Whether its
+    // reference can is first asked without the instance's product view.
+    if (!IsHeard(GetImpl()) && !NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(instance.Get())) continue;
     const auto reference = ReferenceObjectOf<NUQBaseUnknown>(instance);
     if (!reference) continue;
-    // An event that reaches nobody changes nothing, so a pair is skipped only when neither end can hear it.
     if (!IsHeard(GetImpl()) && !IsHeard(reference.Get())) continue;
     if (!std::exchange(isLookedUp, true)) {
       insert = FindEvent(NUQPrdKnowledgeEvent::kInsert);

@@ -69,6 +69,12 @@ bool NUQFLPZmoInstanceAdapter::MayHaveListeners(const NUQBaseUnknown* object) {
   return !entity || entity->FindAnnex<Listeners>();
 }
 
+bool NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(const NUQBaseUnknown* instance) {
+  const NUQEntity* entity = NUQEntity::From(instance);
+  if (!entity || entity->CoreType() != NUQPLMCoreType::Instance) return true;
+  return entity->Target() && MayHaveListeners(entity->Target());
+}
+
 std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBaseUnknown* object,
                                                                    std::string_view name) {
   // Every knowledge view of an entity reads its values as `GetValueInternal` does.
