@@ -10,11 +10,7 @@ namespace {
 using Adaptor = NUQEPsiModelAttributesPsiAdaptor2;
 using Kind = NUQOmxAny::Kind;
 
-NUQPLMClientCoreAttrMgr AttributesOf(const NUQBaseUnknown* object) {
-  // The extended entity answers for its attributes itself.
-  if (NUQEntity* entity = NUQEntity::From(object)) return {NUQEntitySR(entity), uDefaultKey};
-  return {object, uDefaultKey};
-}
+NUQPLMClientCoreAttrMgr AttributesOf(const NUQBaseUnknown* object) { return {object, uDefaultKey}; }
 
 template <class T>
 NUQOmxAny Boxed(const NUQList<T>& values) {
