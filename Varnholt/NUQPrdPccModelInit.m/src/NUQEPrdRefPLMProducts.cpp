@@ -10,6 +10,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdAnswers.h"
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdComponentIterator2.h"
 #include "NUQPrdNavigationSteps.h"
@@ -107,12 +108,13 @@ HRESULT NUQEPrdRefPLMProducts::AddProduct(NUQIPLMProducts* reference, NUQBaseUnk
   const PLMIReference_var parent = this;
   if (!parent || !reference) return E_FAIL;
 
+  // A reference that may be instantiated is passed as it is, without making that view of it; any other as null.
+  const NUQBaseUnknown_var child = NUQPrdAnswers<PLMIReference>(*reference) ? NUQBaseUnknown_var(reference) : nullptr;
   // Every product instance is a navigation instance, so the new one is asked only for the caller's interface.
   NUQListValNUQBaseUnknown_var added;
   NUQOmxSR<NUQUFOServiceOutput> output;
-  const HRESULT result =
-      parent->InstantiateReferences({PLMIReference_var(reference)}, {}, added, output.Out(), MustDeclare(parameters),
-                                    nullptr, /*asContinuousQuantity=*/false);
+  const HRESULT result = parent->InstantiateReferences({child}, {}, added, output.Out(), MustDeclare(parameters),
+                                                       nullptr, /*asContinuousQuantity=*/false);
   return SUCCEEDED(result) && !added.IsEmpty() ? added.First()->QueryInterface(iid, instance) : result;
 }
 
