@@ -95,7 +95,7 @@ HRESULT NUQPLMBasicStructureServices::SetInstanceNameFromNameServer(const NUQIPL
   return NUQPrdNameNewInstance(parent, reference, instance);
 }
 
-HRESULT NUQPrdNameNewInstance(const NUQIPLMProducts_var& parent, const NUQIPLMProducts_var& reference,
+HRESULT NUQPrdNameNewInstance(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
                               const NUQBaseUnknown_var& instance) {
   if (!instance || !parent || !reference) return E_INVALIDARG;
   if (!NUQHyxGlobalFunctions::GetVolatileFactory()) {

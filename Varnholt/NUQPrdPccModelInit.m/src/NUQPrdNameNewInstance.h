@@ -4,6 +4,6 @@
 
 /// `NUQPLMBasicStructureServices::SetInstanceNameFromNameServer` for an instantiation, whose check has already refused
 /// what is no product reference: a reference's kind comes from its late type, which never changes. The instance may be
-/// given under any of its interfaces.
-HRESULT NUQPrdNameNewInstance(const NUQIPLMProducts_var& parent, const NUQIPLMProducts_var& reference,
+/// given under any of its interfaces, and so may the father, which that check has found to be a product reference.
+HRESULT NUQPrdNameNewInstance(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
                               const NUQBaseUnknown_var& instance);

@@ -74,7 +74,7 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
 }
 
 /// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one.
-HRESULT Initialize(const NUQIPLMProducts_var& parent, const NUQIPLMProducts_var& reference,
+HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
                    const NUQBaseUnknown_var& instance, const NUQBRExtraParameters& occasion) {
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(instance, type));
@@ -198,7 +198,6 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, cons
                                           std::span<const Child> children, NUQListValNUQBaseUnknown_var& instances,
                                           const NUQBRExtraParameters* occasion, bool asContinuousQuantity) const {
   const NUQBaseUnknown_var parent = GetImpl();
-  const NUQIPLMProducts_var products = parent;
   NUQIHyxParm_var aggregating;
   const bool isParentPositioned = Positioning::IsReferenceExtPos(father);
 
@@ -215,7 +214,7 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, cons
       if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
       implicit = ImplicitCreation(aggregating, child.reference);
     }
-    const HRESULT result = Initialize(products, child.products, instance, occasion ? *occasion : implicit);
+    const HRESULT result = Initialize(parent, child.products, instance, occasion ? *occasion : implicit);
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
     if (isParentPositioned && Positioning::IsReferenceExtPos(child.navigation)) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);
