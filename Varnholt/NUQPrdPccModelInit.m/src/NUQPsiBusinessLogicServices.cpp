@@ -73,7 +73,8 @@ HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
 bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) {
   const std::optional<NUQUnicodeString> parentScale = ReadText(parent, NUQAttr::kScale);
   const std::optional<NUQUnicodeString> childScale = parentScale ? ReadText(child, NUQAttr::kScale) : std::nullopt;
-  if (!childScale) return false;
+  // A child of its parent's own scale, as most are, is never too large, whether or not the list has that scale.
+  if (!childScale || *childScale == *parentScale) return false;
 
   const auto& scales = NUQAttrValue::kScales;
   const auto* const outer = std::find(scales.begin(), scales.end(), *parentScale);
