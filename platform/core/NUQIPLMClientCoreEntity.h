@@ -40,3 +40,7 @@ using NUQIPLMClientCoreEntity_var = NUQHandle<NUQIPLMClientCoreEntity>;
 using NUQIPLMClientCoreSpecializedEntity_var = NUQHandle<NUQIPLMClientCoreSpecializedEntity>;
 using NUQEntitySR = NUQOmxSR<NUQIPLMClientCoreSpecializedEntity>;
 using NUQListPtrNUQIPLMClientCoreSpecializedEntity = NUQList<NUQEntitySR>;
+
+/// What `NUQEntitySR(object)` answers, the entity itself or null, without the query: only an entity answers its
+/// client-core view.
+NUQEntitySR NUQEntityOf(const NUQBaseUnknown* object);

@@ -42,7 +42,7 @@ NUQIPLMClientCoreReference_var AsCoreReference(const NUQBaseUnknown* object) {
 /// The entity of what `AsCoreReference` answers. Only the entity of a reference answers that interface, and the
 /// entity's own view costs no extension object.
 NUQEntitySR AsReferenceEntity(const NUQBaseUnknown* object) {
-  const NUQEntitySR entity = object && !object->IsNull() ? NUQEntitySR(object) : nullptr;
+  const NUQEntitySR entity = object && !object->IsNull() ? NUQEntityOf(object) : nullptr;
   return entity && entity->GetType().CoreType() == NUQPLMCoreType::Reference ? entity : nullptr;
 }
 
@@ -180,7 +180,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQ
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& instance) {
   if (!instance) return E_INVALIDARG;
   NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
-  const NUQEntitySR entity(instance);
+  const NUQEntitySR entity = NUQEntityOf(instance.Get());
   if (!transaction || !entity) return E_FAIL;
   // The client core would as readily delete a reference, with all that it aggregates.
   return NUQPrdAnswers<NUQIPLMNavInstance>(*instance) ? transaction->DeleteEntity(entity) : E_INVALIDARG;

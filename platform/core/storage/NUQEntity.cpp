@@ -638,3 +638,5 @@ void NUQEntity::Retire(State state) {
 
 NUQ_DEFINE_PLAIN(NUQEntity, "NUQNull");
 NUQ_BIND_BOA(NUQIPLMClientCoreSpecializedEntity, NUQEntity);
+
+NUQEntitySR NUQEntityOf(const NUQBaseUnknown* object) { return NUQEntitySR(NUQEntity::From(object)); }
