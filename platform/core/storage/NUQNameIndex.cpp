@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <limits>
 #include <new>
 
 #include "NUQEntity.h"
@@ -133,21 +134,54 @@ void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientC
   if (const auto namesakes = namesakes_.find(name); namesakes != namesakes_.end()) bearers.AppendAll(namesakes->second);
 }
 
-int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
-  NUQString name = NUQString(base) + '.';
-  const std::size_t prefix = name.size();
-  const auto isTaken = [&](int number) {
-    name.resize(prefix);
-    name += std::to_string(number);
-    return FindBearer(name) != nullptr;
-  };
+namespace {
 
-  const auto known = numbersByBase_.find(base);
-  if (known == numbersByBase_.end()) {
-    int next = 1;
-    while (isTaken(next)) ++next;
-    if (next > 1) numbersByBase_.emplace(base, Numbers(next));
-    return next;
+/// The names that a search for a base's lowest free number tries, each written over the last. A base of a usual length
+/// needs no heap.
+class NumberedNames {
+ public:
+  explicit NumberedNames(std::string_view base) : prefix_(base.size() + 1) {
+    if (prefix_ + kDigits > inPlace_.size()) {
+      onHeap_.resize(prefix_ + kDigits);
+      text_ = onHeap_.data();
+    }
+    std::copy(base.begin(), base.end(), text_);
+    text_[base.size()] = '.';
+  }
+  NumberedNames(const NumberedNames&) = delete;
+  NumberedNames& operator=(const NumberedNames&) = delete;
+
+  std::string_view operator()(int number) {
+    return {text_, std::to_chars(text_ + prefix_, text_ + prefix_ + kDigits, number).ptr};
+  }
+
+ private:
+  static constexpr std::size_t kDigits = std::numeric_limits<int>::digits10 + 1;
+
+  std::array<char, 64> inPlace_;
+  NUQString onHeap_;
+  char* text_ = inPlace_.data();
+  std::size_t prefix_;
+};
+
+}  // namespace
+
+int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
+  NumberedNames names(base);
+  const auto isTaken = [&](int number) { return FindBearer(names(number)) != nullptr; };
+
+  // The base of the name added last is mostly the one asked for next, whose next number that name has moved on: then
+  // one probe finds that number free.
+  NUQNameMap<Numbers>::value_type* known = lastTaken_ && lastTaken_->first == base ? lastTaken_ : nullptr;
+  if (!known) {
+    const auto found = numbersByBase_.find(base);
+    if (found == numbersByBase_.end()) {
+      int next = 1;
+      while (isTaken(next)) ++next;
+      if (next > 1) numbersByBase_.emplace(base, Numbers(next));
+      return next;
+    }
+    known = &*found;
   }
   Numbers& numbers = known->second;
   while (const int freed = numbers.LowestFreed()) {
