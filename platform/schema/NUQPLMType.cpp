@@ -50,6 +50,7 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
   foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
   modified_ = FindAttribute(NUQAttr::kModified);
   nameAttribute_ = FindAttribute(NUQAttr::kExternalId);
+  scaleAttribute_ = FindAttribute(NUQAttr::kScale);
   position_ = FindReals(NUQAttr::kMatrix);
 }
 

@@ -85,6 +85,8 @@ class NUQPLMType {
   const NUQPLMAttribute* ModifiedAttribute() const { return modified_; }
   /// "PLM_ExternalID", when the type has it.
   const NUQPLMAttribute* NameAttribute() const { return nameAttribute_; }
+  /// "V_Scale", when the type has it.
+  const NUQPLMAttribute* ScaleAttribute() const { return scaleAttribute_; }
   /// The twelve coefficients of a position, one after the other, when the type has them all in that order; else empty.
   std::span<const NUQPLMAttribute> PositionAttributes() const { return position_; }
   /// The single-valued real attributes of these names, when they follow each other in this order; else empty. It costs
@@ -119,6 +121,7 @@ class NUQPLMType {
   std::size_t valueWords_ = 0;
   const NUQPLMAttribute* modified_ = nullptr;
   const NUQPLMAttribute* nameAttribute_ = nullptr;
+  const NUQPLMAttribute* scaleAttribute_ = nullptr;
   std::span<const NUQPLMAttribute> position_;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;

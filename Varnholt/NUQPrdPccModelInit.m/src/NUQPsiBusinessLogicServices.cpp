@@ -5,6 +5,7 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMType.h"
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdCheckInstantiatedAggregation.h"
 #include "NUQPrdDeleteRule.h"
@@ -23,6 +24,11 @@ constinit const NUQPrdTypeTest kIsXCADAssembly(NUQTypeName::kXCADAssemblyRepRefe
 /// None when the object has no knowledge view or no such value.
 std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown_var& object, std::string_view attribute) {
   return NUQFLPZmoInstanceAdapter::ReadText(object.Get(), attribute);
+}
+
+/// "V_Scale" as `ReadText` reads it, with the attribute that an entity's type resolved once.
+std::optional<NUQUnicodeString> ReadScale(const NUQBaseUnknown_var& object) {
+  return NUQFLPZmoInstanceAdapter::ReadText(object.Get(), NUQAttr::kScale, &NUQPLMType::ScaleAttribute);
 }
 
 bool Reads(const NUQBaseUnknown_var& object, std::string_view attribute, std::string_view expected) {
@@ -71,8 +77,8 @@ HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
 }
 
 bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) {
-  const std::optional<NUQUnicodeString> parentScale = ReadText(parent, NUQAttr::kScale);
-  const std::optional<NUQUnicodeString> childScale = parentScale ? ReadText(child, NUQAttr::kScale) : std::nullopt;
+  const std::optional<NUQUnicodeString> parentScale = ReadScale(parent);
+  const std::optional<NUQUnicodeString> childScale = parentScale ? ReadScale(child) : std::nullopt;
   // A child of its parent's own scale, as most are, is never too large, whether or not the list has that scale.
   if (!childScale || *childScale == *parentScale) return false;
 

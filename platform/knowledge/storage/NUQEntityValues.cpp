@@ -41,14 +41,17 @@ NUQIValue_var NUQEntityValues::Read(const NUQEntity& entity, std::string_view na
 }
 
 std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entity, std::string_view name) {
-  const NUQPLMAttribute* attribute = entity.GetType().FindAttribute(name);
+  return ReadText(entity, entity.GetType().FindAttribute(name));
+}
+
+std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entity, const NUQPLMAttribute* attribute) {
   if (!attribute || !entity.IsSet(*attribute)) return std::nullopt;
 
   if (attribute->kind == NUQOmxAny::Kind::String && !attribute->isMultiValued) {
     return HasValueType(entity.GetType(), *attribute) ? std::optional<NUQUnicodeString>(entity.Text(*attribute))
                                                       : std::nullopt;
   }
-  const NUQIValue_var value = Read(entity, name);
+  const NUQIValue_var value = Read(entity, attribute->name);
   return value ? std::optional(value->AsString()) : std::nullopt;
 }
 

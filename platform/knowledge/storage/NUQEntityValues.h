@@ -13,6 +13,8 @@ NUQIValue_var Read(const NUQEntity& entity, std::string_view attribute);
 
 /// What `Read(entity, attribute)->AsString()` gives, none where `Read` gives null. A plain string is not made a value.
 std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, std::string_view attribute);
+/// The same for an attribute of the entity's type, found already; none for null.
+std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, const NUQPLMAttribute* attribute);
 
 /// Stores a value, whether or not the attribute is controlled, with the codes of `NUQEntity::Write`.
 HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& value);

@@ -3,6 +3,7 @@
 #include "NUQEntityValues.h"
 #include "NUQIPsiModelAttributes.h"
 #include "NUQKnowledgeType.h"
+#include "NUQPLMType.h"
 
 namespace {
 
@@ -77,10 +78,18 @@ bool NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(const NUQBaseUnknown* i
 
 std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBaseUnknown* object,
                                                                    std::string_view name) {
+  return ReadText(object, name, nullptr);
+}
+
+std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBaseUnknown* object, std::string_view name,
+                                                                   const NUQPLMAttribute* (NUQPLMType::*attributeOf)()
+                                                                       const) {
   // Every knowledge view of an entity reads its values as `GetValueInternal` does.
   const NUQEntity* entity = NUQEntity::From(object);
   if (entity && entity->GetMetaObject()->FindBinding(NUQIInstance::ClassId())) {
-    return NUQEntityValues::ReadText(*entity, name);
+    const NUQPLMType& type = entity->GetType();
+    return attributeOf ? NUQEntityValues::ReadText(*entity, (type.*attributeOf)())
+                       : NUQEntityValues::ReadText(*entity, name);
   }
   const NUQIInstance_var view = object;
   const NUQIValue_var value = view ? view->GetValue(name) : nullptr;

@@ -6,6 +6,9 @@
 #include "NUQIParmPublisher.h"
 #include "NUQPsiPrdModelerKeyRegistration.h"
 
+class NUQPLMType;
+struct NUQPLMAttribute;
+
 /// The base of a knowledge view: an extension of an entity's late type that shows the entity to the knowledge language.
 /// It holds no data. Bind a derived class with `NUQ_BIND_KNOWLEDGE_VIEW`.
 class NUQFLPZmoInstanceAdapter : public NUQIParmPublisher {
@@ -31,6 +34,9 @@ class NUQFLPZmoInstanceAdapter : public NUQIParmPublisher {
   /// What `GetValue(name)->AsString()` of the object's knowledge view gives; none when it has no knowledge view or the
   /// view no value. An entity is read without a view.
   static std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown* object, std::string_view name);
+  /// The same, where `attributeOf` gives the attribute of that name that an entity's type resolved once.
+  static std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown* object, std::string_view name,
+                                                  const NUQPLMAttribute* (NUQPLMType::*attributeOf)() const);
   void AdviseSpecificEvent(const NUQIHyxSignature& event, const NUQListValNUQBaseUnknown_var& arguments);
 
   NUQListValNUQAttributeInfos List() const;
