@@ -68,15 +68,10 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
 
 void NUQNameIndex::NoteTaken(std::string_view name) noexcept {
   if (numbersByBase_.empty()) return;
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return;
-  const std::string_view base = name.substr(0, dot);
-  if (!lastTaken_ || lastTaken_->first != base) {
-    const auto found = numbersByBase_.find(base);
-    if (found == numbersByBase_.end()) return;
-    lastTaken_ = &*found;
-  }
-  Numbers& numbers = lastTaken_->second;
+  Record* record = RecordOfBase(name, lastTaken_);
+  if (!record) return;
+  const std::size_t dot = record->first.size();
+  Numbers& numbers = record->second;
   // Only the number as a search writes it is that number: "Bolt.07" leaves 7 free.
   std::array<char, 16> next;
   const char* end = std::to_chars(next.data(), next.data() + next.size(), numbers.Next()).ptr;
@@ -106,16 +101,23 @@ void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
   }
 }
 
-void NUQNameIndex::NoteFreed(std::string_view name) {
+NUQNameIndex::Record* NUQNameIndex::RecordOfBase(std::string_view name, Record*& last) const {
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return;
+  if (dot == std::string_view::npos) return nullptr;
   const std::string_view base = name.substr(0, dot);
-  if (!lastFreed_ || lastFreed_->first != base) {
+  if (!last || last->first != base) {
     const auto found = numbersByBase_.find(base);
-    if (found == numbersByBase_.end()) return;
-    lastFreed_ = &*found;
+    if (found == numbersByBase_.end()) return nullptr;
+    last = &*found;
   }
-  Numbers& numbers = lastFreed_->second;
+  return last;
+}
+
+void NUQNameIndex::NoteFreed(std::string_view name) {
+  Record* record = RecordOfBase(name, lastFreed_);
+  if (!record) return;
+  const std::size_t dot = record->first.size();
+  Numbers& numbers = record->second;
 
   int number = 0;
   std::from_chars(name.data() + dot + 1, name.data() + name.size(), number);
@@ -124,7 +126,7 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
   // With every number free, a search from 1 finds what the record would.
   if (numbers.AreAllFreed()) {
     if (lastTaken_ == lastFreed_) lastTaken_ = nullptr;
-    numbersByBase_.erase(numbersByBase_.find(base));
+    numbersByBase_.erase(numbersByBase_.find(record->first));
     lastFreed_ = nullptr;
   }
 }

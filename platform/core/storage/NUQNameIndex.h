@@ -102,6 +102,10 @@ class NUQNameIndex {
   NUQEntity* FindBearer(std::string_view name) const { return slots_[Locate(MakeSlot(name, nullptr))].bearer; }
   void Grow();
   void Vacate(std::size_t position);
+  using Record = NUQNameMap<Numbers>::value_type;
+  /// The record of the base of `name` ("Bolt" of "Bolt.3"), through `last`, which keeps the one found before; null for
+  /// a name without a number or a base without a record.
+  Record* RecordOfBase(std::string_view name, Record*& last) const;
   void NoteFreed(std::string_view name);
   /// Moves a base on past a name that takes its next number, so that the next search need not find that one taken.
   void NoteTaken(std::string_view name) noexcept;
@@ -121,7 +125,7 @@ class NUQNameIndex {
   mutable NUQNameMap<Numbers> numbersByBase_;
   /// The record of the base of the number freed last, while it exists: the children that leave one after another are
   /// mostly namesakes but for their numbers.
-  NUQNameMap<Numbers>::value_type* lastFreed_ = nullptr;
+  mutable Record* lastFreed_ = nullptr;
   /// The same for the base of the name added last: the children of a reference mostly come one after another.
-  NUQNameMap<Numbers>::value_type* lastTaken_ = nullptr;
+  mutable Record* lastTaken_ = nullptr;
 };
