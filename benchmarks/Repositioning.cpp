@@ -18,6 +18,24 @@ NUQListValNUQBaseUnknown_var Elements(const Path& path, int first, int last) {
   return {path.begin() + first, path.begin() + last};
 }
 
+/// Measures `position` of the whole path, a level at a time, and checks the height that it ends at.
+template <typename Position>
+void MeasureLevels(benchmark::State& state, const Path& path, Position position, double height) {
+  Measure measure(state);
+  NUQMathTransformation result;
+  for (auto _ : state) {
+    measure(path.Size(), [&] { Require(position(path, result)); });
+  }
+  measure.Check(result.GetVector().z == height, "wrong position");
+}
+
+constexpr auto kAbsolute = [](const Path& path, NUQMathTransformation& position) {
+  return NUQPrdOccPositionServices::GetAbsPosition(path, position);
+};
+constexpr auto kRelative = [](const Path& path, NUQMathTransformation& position) {
+  return NUQPrdOccPositionServices::GetRelativePosition(path, position);
+};
+
 /// The top instance of a chain keeps a position for the path below it, which no longer counts: the level was made
 /// repositionable to set it, and is no longer. Every level below the top is then asked for a repositioning.
 void PositionBelowRepositioned(benchmark::State& state) {
@@ -28,12 +46,7 @@ void PositionBelowRepositioned(benchmark::State& state) {
   Require(targets->MakePMRTarget(Objects(path, 0, 2))->SetPosition(NUQMathTransformation(NUQMathVector{0, 0, 50})));
   Require(targets->MakePMRRepositionable(Objects(path, 1, 2))->UnsetRepositionable());
 
-  Measure measure(state);
-  NUQMathTransformation position;
-  for (auto _ : state) {
-    measure(path.Size(), [&] { Require(NUQPrdOccPositionServices::GetAbsPosition(path, position)); });
-  }
-  measure.Check(position.GetVector().z == path.Size(), "wrong position");
+  MeasureLevels(state, path, kAbsolute, path.Size());
 }
 BENCHMARK(PositionBelowRepositioned)->Arg(1000)->Arg(16000);
 
@@ -42,12 +55,7 @@ void RelativePosition(benchmark::State& state) {
   const VarnholtHost::Session session;
   const Path path = CreateChain(state.range(0));
 
-  Measure measure(state);
-  NUQMathTransformation position;
-  for (auto _ : state) {
-    measure(path.Size(), [&] { Require(NUQPrdOccPositionServices::GetRelativePosition(path, position)); });
-  }
-  measure.Check(position.GetVector().z == 1, "wrong position");
+  MeasureLevels(state, path, kRelative, 1);
 }
 BENCHMARK(RelativePosition)->Arg(1000)->Arg(16000);
 
@@ -75,12 +83,7 @@ void LegacyRelativePosition(benchmark::State& state) {
   const VarnholtHost::Session session;
   const Path path = CreateLegacyChain(state.range(0));
 
-  Measure measure(state);
-  NUQMathTransformation position;
-  for (auto _ : state) {
-    measure(path.Size(), [&] { Require(NUQPrdOccPositionServices::GetRelativePosition(path, position)); });
-  }
-  measure.Check(position.GetVector().z == kLastHeight, "wrong position");
+  MeasureLevels(state, path, kRelative, kLastHeight);
 }
 BENCHMARK(LegacyRelativePosition)->Arg(100)->Arg(1600);
 
@@ -89,12 +92,7 @@ void LegacyAbsolutePosition(benchmark::State& state) {
   const VarnholtHost::Session session;
   const Path path = CreateLegacyChain(state.range(0));
 
-  Measure measure(state);
-  NUQMathTransformation position;
-  for (auto _ : state) {
-    measure(path.Size(), [&] { Require(NUQPrdOccPositionServices::GetAbsPosition(path, position)); });
-  }
-  measure.Check(position.GetVector().z == path.Size() - 1 + kLastHeight, "wrong position");
+  MeasureLevels(state, path, kAbsolute, path.Size() - 1 + kLastHeight);
 }
 BENCHMARK(LegacyAbsolutePosition)->Arg(100)->Arg(1600);
 
