@@ -46,6 +46,7 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
     attributesByName_.Add(attribute.name, &attribute);
     wordOf_.push_back(static_cast<std::uint32_t>(valueWords_));
     valueWords_ += WordsOf(attribute);
+    if (!attribute.initialValue.IsNone()) initialized_.push_back(&attribute);
   }
   foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
   modified_ = FindAttribute(NUQAttr::kModified);

@@ -68,6 +68,8 @@ class NUQPLMType {
   /// The inherited attributes, then its own.
   std::span<const NUQPLMAttribute> Attributes() const { return attributes_; }
   const NUQPLMAttribute* FindAttribute(std::string_view name) const;
+  /// Those of `Attributes` that have an initial value, in their order: all that a new entity holds.
+  std::span<const NUQPLMAttribute* const> InitializedAttributes() const { return initialized_; }
   /// Where an entity keeps one of `Attributes`.
   std::size_t SlotOf(const NUQPLMAttribute& attribute) const { return &attribute - attributes_.data(); }
   /// Where an entity keeps the value of one of `Attributes`, in 8-byte words from the first: a single string takes
@@ -116,6 +118,7 @@ class NUQPLMType {
   NUQPLMCoreType coreType_;
   NUQMetaClass* lateType_;
   std::vector<NUQPLMAttribute> attributes_;
+  std::vector<const NUQPLMAttribute*> initialized_;
   NUQNameTable<const NUQPLMAttribute> attributesByName_;
   std::vector<std::uint32_t> wordOf_;
   std::size_t valueWords_ = 0;

@@ -101,20 +101,18 @@ NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
 NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(type), physicalId_(physicalId) {
   static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
   try {
-    for (const NUQPLMAttribute& attribute : type.Attributes()) {
-      const NUQOmxAny& initial = attribute.initialValue;
-      if (initial.IsNone()) continue;
+    for (const NUQPLMAttribute* attribute : type.InitializedAttributes()) {
       // A flag, the usual initial value, is set in place; any other value is copied first.
-      if (const bool* flag = HoldsFlag(attribute) ? initial.As<bool>() : nullptr) {
-        SetBit(FlagBits(), attribute, *flag);
-        SetBit(0, attribute, true);
+      if (const bool* flag = HoldsFlag(*attribute) ? attribute->initialValue.As<bool>() : nullptr) {
+        SetBit(FlagBits(), *attribute, *flag);
+        SetBit(0, *attribute, true);
       } else {
-        Store(attribute, initial);
+        Store(*attribute, attribute->initialValue);
       }
     }
   } catch (...) {
     // No destructor runs for an entity that was never made.
-    for (const NUQPLMAttribute& attribute : type.Attributes()) Clear(attribute);
+    for (const NUQPLMAttribute* attribute : type.InitializedAttributes()) Clear(*attribute);
     throw;
   }
   Touch();
@@ -537,7 +535,7 @@ void NUQEntity::JoinFather(NUQEntity& father) {
   Chain& siblings = father.GetDependents().children[static_cast<int>(CoreType())];
   father_ = &father;
   Join(siblings, &NUQEntity::amongChildren_);
-  for (const NUQPLMAttribute& attribute : type_.Attributes()) IndexName(attribute);
+  for (const NUQPLMAttribute* attribute : type_.InitializedAttributes()) IndexName(*attribute);
   NotifyFather();
 }
 

@@ -211,6 +211,7 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
 
   /// Whether an entity of the type may point at this one.
   HRESULT CheckAsTargetOf(const NUQPLMType& type) const;
+  /// Of a new entity, which holds its initial values alone.
   void JoinFather(NUQEntity& father);
   void LeaveFather();
   void JoinTarget(NUQEntity& target);
