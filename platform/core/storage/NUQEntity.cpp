@@ -61,7 +61,10 @@ using Kind = NUQOmxAny::Kind;
 bool HoldsList(const NUQPLMAttribute& attribute) { return attribute.isMultiValued || attribute.kind == Kind::List; }
 bool HoldsText(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::String; }
 bool HoldsFlag(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::Boolean; }
-bool IsReal(const NUQPLMAttribute& attribute) { return !attribute.isMultiValued && attribute.kind == Kind::Double; }
+/// An object rather than a function, so that the algorithms that take it inline it.
+constexpr auto IsReal = [](const NUQPLMAttribute& attribute) {
+  return !attribute.isMultiValued && attribute.kind == Kind::Double;
+};
 
 /// A string of up to 15 bytes stays in its two words, with its length in the last byte; a longer one goes to the heap,
 /// and the first word points at it.
@@ -377,12 +380,15 @@ HRESULT NUQEntity::WriteReals(std::span<const NUQPLMAttribute> attributes, std::
   }
   Touch();
   if (attributes.empty()) return S_OK;
+  // Consecutive reals take consecutive words, and their presence bits follow each other, a word's worth at a time.
+  std::memcpy(SlotOf(attributes.front()), values.data(), values.size_bytes());
   std::uint64_t* presence = Words();
-  std::byte* words = SlotOf(attributes.front());
-  std::size_t bit = type_.SlotOf(attributes.front());
-  for (std::size_t index = 0; index < attributes.size(); ++index, ++bit) {
-    Put(words + index * sizeof(double), values[index]);
-    presence[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  for (std::size_t bit = type_.SlotOf(attributes.front()), left = attributes.size(); left > 0;) {
+    const std::size_t run = std::min(left, 64 - bit % 64);
+    const std::uint64_t ones = run == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << run) - 1;
+    presence[bit / 64] |= ones << (bit % 64);
+    bit += run;
+    left -= run;
   }
   return S_OK;
 }
