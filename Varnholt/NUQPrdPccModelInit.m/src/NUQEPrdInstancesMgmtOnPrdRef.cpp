@@ -140,7 +140,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
                                                      const IID& iid) {
   if (!reference || instance) return E_INVALIDARG;
   const NUQEntitySR father = AsReferenceEntity(this);
-  const NUQEntitySR target(reference);
+  const NUQEntitySR target = NUQEntityOf(reference.Get());
   if (!father || !target) return E_FAIL;
 
   NUQIType_var type;

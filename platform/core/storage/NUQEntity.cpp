@@ -272,7 +272,14 @@ HRESULT NUQEntity::SetCustoDiscipline(const NUQUnicodeString& discipline) {
 
 HRESULT NUQEntity::QueryComponent(const IID& iid, NUQBaseUnknown*& component) const {
   component = nullptr;
-  return IsNull() ? E_FAIL : QueryInterface(iid, component);
+  if (IsNull()) return E_FAIL;
+  // Every late type answers the object itself with the entity, which needs no look-up for that.
+  if (iid == CLSID_NUQBaseUnknown) {
+    AddRef();
+    component = const_cast<NUQEntity*>(this);
+    return S_OK;
+  }
+  return QueryInterface(iid, component);
 }
 
 NUQPLMID_Simple NUQEntity::PLMID() const {
