@@ -13,6 +13,10 @@ namespace NUQPrdPositioningSRServices {
 
 bool IsReferenceExtPos(const Reference& reference);
 bool IsAxisSystemReference(const Reference& reference);
+/// False when `CheckIntegrityRulesBeforeAdd` lets every child come under `parent`, whatever answers its views: it looks
+/// at nothing below a reference that is neither a logical node nor an axis system. It tests the type of the object as
+/// it is.
+bool MayRefuseAdditionTo(const NUQBaseUnknown_var& parent);
 /// False when `CheckIntegrityRulesBeforeRemove` lets every instance go from under `parent`, whatever answers its views:
 /// it looks at nothing below a reference that is no axis system. It tests the type of the object as it is.
 bool MayRefuseRemovalFrom(const NUQBaseUnknown_var& parent);

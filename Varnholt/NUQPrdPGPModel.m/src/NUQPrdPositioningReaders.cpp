@@ -18,18 +18,18 @@ namespace NUQPrdPositioningSRServices {
 using Constants = NUQPrdPositioningSpecConstants;
 using Structure = NUQPLMBasicStructureServices;
 
-bool IsReferenceExtPos(const Reference& reference) {
-  static constinit const NUQPrdTypeTest isPositioned(NUQTypeName::kReferenceExtPos);
-  return isPositioned(reference);
-}
-
 namespace {
 
+constinit const NUQPrdTypeTest isPositioned(NUQTypeName::kReferenceExtPos);
 constinit const NUQPrdTypeTest isAxisSystem(NUQTypeName::kAxisSystemReference);
 
 }  // namespace
 
+bool IsReferenceExtPos(const Reference& reference) { return isPositioned(reference); }
+
 bool IsAxisSystemReference(const Reference& reference) { return isAxisSystem(reference); }
+
+bool MayRefuseAdditionTo(const NUQBaseUnknown_var& parent) { return isPositioned(parent) || isAxisSystem(parent); }
 
 bool MayRefuseRemovalFrom(const NUQBaseUnknown_var& parent) { return isAxisSystem(parent); }
 

@@ -12,6 +12,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdAnswers.h"
 #include "NUQPrdCheckInstantiatedAggregation.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNameNewInstance.h"
@@ -31,14 +32,16 @@ using Structure = NUQPLMBasicStructureServices;
 /// The views of a reference to instantiate that the steps of an instantiation ask for, each taken once.
 struct Child {
   NUQBaseUnknown_var reference;
+  /// Only the positioning rules read it, so it is null where they look at nothing.
   NUQNavReferenceSR navigation;
   /// Null for a reference that is no product.
   NUQIPLMProducts_var products;
 };
 
+/// `father` is null where the rules look at nothing.
 HRESULT CheckPositioningRules(const NUQBaseUnknown_var& parent, const NUQNavReferenceSR& father,
                               std::span<const Child> children) {
-  if (NUQPrdIsInAxisSystemOperation(parent)) return S_OK;
+  if (!father || NUQPrdIsInAxisSystemOperation(parent)) return S_OK;
 
   for (const Child& child : children) {
     if (!child.products) continue;
@@ -165,28 +168,34 @@ HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_v
                                                 bool asContinuousQuantity) {
   const NUQIPrdInstancesMgmt_var management = this;
   if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
-  // The views of a single reference, which an add gives, take nothing of the heap.
-  Child single;
-  std::vector<Child> several;
-  if (references.Size() == 1) {
-    single = Child{references.First(), AsNavReference(references.First()), nullptr};
-  } else {
-    several.reserve(references.Size());
-    for (const NUQBaseUnknown_var& reference : references) {
-      several.push_back(Child{reference, AsNavReference(reference), nullptr});
-    }
-  }
-  const std::span<Child> children = several.empty() ? std::span(&single, 1) : std::span(several);
-  const auto isNoReference = [](const Child& child) { return !child.navigation; };
-  if (std::any_of(children.begin(), children.end(), isNoReference)) return E_INVALIDARG;
+  // Whether each is a reference is read from its late type's bindings, without making its navigation view for that.
+  const auto isReference = [](const NUQBaseUnknown_var& reference) {
+    return reference && NUQPrdAnswers<NUQIPLMNavReference>(*reference);
+  };
+  if (!std::all_of(references.begin(), references.end(), isReference)) return E_INVALIDARG;
 
   NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
   // The check has found the parent not terminal, which the aggregation rules would read again.
   NUQ_RETURN_IF_FAILED(NUQPrdCheckInstantiatedAggregation(GetImpl(), references));
   if (FAILED(Structure::CreateNameServer(GetImpl()))) return E_FAIL;
-  // A query has no effect, so each view is taken here once for the steps that need it.
-  for (Child& child : children) child.products = child.navigation.Get();
-  const NUQNavReferenceSR father = AsNavReference(GetImpl());
+
+  // A query has no effect, so each view is taken here once for the steps that need it; the views of a single
+  // reference, which an add gives, take nothing of the heap. Below a reference that is neither a logical node nor an
+  // axis system the positioning rules look at nothing, and then no navigation view is made for them.
+  const bool isPositioning = Positioning::MayRefuseAdditionTo(GetImpl());
+  const auto viewsOf = [isPositioning](const NUQBaseUnknown_var& reference) {
+    return Child{reference, isPositioning ? AsNavReference(reference) : nullptr, reference};
+  };
+  Child single;
+  std::vector<Child> several;
+  if (references.Size() == 1) {
+    single = viewsOf(references.First());
+  } else {
+    several.reserve(references.Size());
+    for (const NUQBaseUnknown_var& reference : references) several.push_back(viewsOf(reference));
+  }
+  const std::span<const Child> children = several.empty() ? std::span(&single, 1) : std::span(several);
+  const NUQNavReferenceSR father = isPositioning ? AsNavReference(GetImpl()) : nullptr;
   NUQ_RETURN_IF_FAILED(CheckPositioningRules(GetImpl(), father, children));
 
   NUQ_RETURN_IF_FAILED(CreateInstances(*management, father, children, instances, occasion, asContinuousQuantity));
@@ -199,7 +208,7 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, cons
                                           const NUQBRExtraParameters* occasion, bool asContinuousQuantity) const {
   const NUQBaseUnknown_var parent = GetImpl();
   NUQIHyxParm_var aggregating;
-  const bool isParentPositioned = Positioning::IsReferenceExtPos(father);
+  const bool isParentPositioned = father && Positioning::IsReferenceExtPos(father);
 
   for (const Child& child : children) {
     NUQBaseUnknown_var instance;
