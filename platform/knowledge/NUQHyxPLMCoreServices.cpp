@@ -4,6 +4,7 @@
 
 #include "NUQBusinessRules.h"
 #include "NUQEntity.h"
+#include "NUQEntityValues.h"
 #include "NUQIInstanceModifiedAttributes.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCore.h"
@@ -117,6 +118,15 @@ HRESULT NUQHyxPLMCoreServices::RetrieveTypeFromProxy(const NUQIHyxObject_var& pr
   if (!proxy) return E_INVALIDARG;
   type = proxy->Type();
   return S_OK;
+}
+
+HRESULT NUQHyxPLMCoreServices::RetrieveTypeOf(const NUQBaseUnknown_var& object, NUQIType_var& type) {
+  const NUQEntity* entity = NUQEntity::From(object.Get());
+  if (NUQIType_var known = entity ? NUQEntityValues::TypeOf(*entity) : nullptr) {
+    type = std::move(known);
+    return S_OK;
+  }
+  return RetrieveTypeFromProxy(object, type);
 }
 
 HRESULT NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(const NUQIType_var& type,

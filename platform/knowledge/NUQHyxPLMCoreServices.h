@@ -43,6 +43,8 @@ struct NUQHyxPLMCoreServices {
   static NUQIInstance_var CreateProxy(const NUQIType_var& type);
   /// The type of a proxy or an entity; E_INVALIDARG for null.
   static HRESULT RetrieveTypeFromProxy(const NUQIHyxObject_var& proxy, NUQIType_var& type);
+  /// The same for any object; an entity's type is read without making its knowledge view.
+  static HRESULT RetrieveTypeOf(const NUQBaseUnknown_var& object, NUQIType_var& type);
 
   /// Makes a proxy and lets the customer's rule fill it; the rule's code is the answer, and a failure gives no proxy.
   static HRESULT InitializeAttributesWithBusinessLogic(const NUQIType_var& type, const NUQIAdpEnvironment* environment,

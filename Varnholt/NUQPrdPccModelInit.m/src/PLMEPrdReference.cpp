@@ -80,7 +80,7 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
 HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
                    const NUQBaseUnknown_var& instance, const NUQBRExtraParameters& occasion) {
   NUQIType_var type;
-  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeFromProxy(instance, type));
+  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeOf(instance, type));
 
   HRESULT result = S_OK;
   bool isNamed = false;

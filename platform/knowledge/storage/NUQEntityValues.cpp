@@ -82,3 +82,9 @@ class NUQEHyxObjectOnEntity final : public NUQIHyxObject {
 };
 NUQ_DEFINE_EXTENSION(NUQEHyxObjectOnEntity, ClassKind::Stateless, kEntityLateType);
 NUQ_BIND_BOA(NUQIHyxObject, NUQEHyxObjectOnEntity);
+
+NUQIType_var NUQEntityValues::TypeOf(const NUQEntity& entity) {
+  const NUQMetaClass::Binding* view = entity.GetMetaObject()->FindBinding(NUQIHyxObject::ClassId());
+  const bool isOwn = view && view->implementation == NUQEHyxObjectOnEntity::MetaObject();
+  return isOwn ? NUQKnowledgeType::Of(&entity.GetType()) : nullptr;
+}

@@ -16,6 +16,10 @@ std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, std::string_vi
 /// The same for an attribute of the entity's type, found already; none for null.
 std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, const NUQPLMAttribute* attribute);
 
+/// What the knowledge view of the entity gives as its type, read without making that view; null where the entity's late
+/// type binds another knowledge view than the entity's own.
+NUQIType_var TypeOf(const NUQEntity& entity);
+
 /// Stores a value, whether or not the attribute is controlled, with the codes of `NUQEntity::Write`.
 HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& value);
 
