@@ -115,6 +115,23 @@ TEST_F(Entities, AStringKeepsItsValueWhateverLengthItHadBefore) {
   }
 }
 
+// The sanitizer build reports any value left on the heap once its entity has gone.
+TEST_F(Entities, AnEntityFreesTheLongValuesThatItHoldsWhenItGoes) {
+  const std::string longName(40, 'n');
+  const std::string longDiscipline(20, 'd');
+  Object deleted = Instance(longName);
+  Store(deleted, NUQAttr::kDiscipline, std::string_view(longDiscipline));
+  Object namedShortAgain = Instance("Bolt.2");
+  Store(namedShortAgain, NUQAttr::kExternalId, std::string_view(longName));
+  Store(namedShortAgain, NUQAttr::kExternalId, "Bolt.2");
+
+  ASSERT_EQ(TryDelete(deleted), S_OK);
+  EXPECT_THAT(Named(longName), IsEmpty());
+  EXPECT_THAT(Named("Bolt.2"), ElementsAre(namedShortAgain));
+  deleted = nullptr;
+  namedShortAgain = nullptr;
+}
+
 TEST_F(Entities, AttributesRefuseWhatTheirTypeDoesNotDeclare) {
   NUQPLMClientCoreAttrMgr attributes(frame.Get(), uDefaultKey);
   int number = 0;

@@ -123,6 +123,7 @@ NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(t
 }
 
 NUQEntity::~NUQEntity() {
+  if (!hasHeldHeap_) return;
   for (const NUQPLMAttribute& attribute : type_.Attributes()) {
     if (HoldsList(attribute) || HoldsText(attribute)) Clear(attribute);
   }
@@ -214,6 +215,9 @@ void NUQEntity::Place(const NUQPLMAttribute& attribute, const Slot& slot) {
   if (!slot.isSet) return;
   std::memcpy(SlotOf(attribute), slot.words.data(), WordsOf(attribute) * sizeof(std::uint64_t));
   if (HoldsFlag(attribute)) SetBit(FlagBits(), attribute, slot.flag);
+  // A list is always on the heap, a text only when it is long.
+  const auto* bytes = reinterpret_cast<const std::byte*>(slot.words.data());
+  hasHeldHeap_ |= HoldsList(attribute) || (HoldsText(attribute) && LongText(bytes));
   SetBit(0, attribute, true);
 }
 

@@ -238,6 +238,8 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   State state_ = State::Loaded;
   bool isModified_ = false;
   std::uint8_t marks_ = 0;
+  /// Whether a value has ever gone to the heap: most entities keep all of theirs in place, and then have none to free.
+  bool hasHeldHeap_ = false;
   NUQPLMLogStatus todoStatus_ = NUQPLMLogStatus::NeverSaved;
   const NUQPLMType& type_;
   NUQEntity* father_ = nullptr;
