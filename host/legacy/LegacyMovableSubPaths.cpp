@@ -130,7 +130,9 @@ class RepositionableFactory final : public NUQIRepositionableFactory {
     NUQEntity& context = *ContextOf(path);
     NUQ_RETURN_IF_FAILED(context.Write(NUQAttr::kHasInstanciationDefinition, true));
     for (const std::uint64_t id : key) {
-      auto& through = NUQEntityStore::FindIdentified(id)->Annex<SubPathsThrough>();
+      NUQEntity& instance = *NUQEntityStore::FindIdentified(id);
+      instance.Raise(NUQEntity::Mark::MovableSubPaths);
+      auto& through = instance.Annex<SubPathsThrough>();
       through.instanceId = id;
       through.contextIds[key] = context.PhysicalId();
     }

@@ -11,13 +11,18 @@ struct EventLog : NUQAnnex {
   NUQNameMap<Channel> channels;
 };
 
+/// Null when nobody listens to it.
+const Channel* FindHeard(std::string_view channelName) {
+  const EventLog* log = NUQSession::FindAnnex<EventLog>();
+  if (!log) return nullptr;
+  const auto channel = log->channels.find(channelName);
+  return channel != log->channels.end() && channel->second.HasListeners() ? &channel->second : nullptr;
+}
+
 /// The event is made only when somebody listens.
 template <class MakeEvent>
 HRESULT Send(std::string_view channelName, MakeEvent makeEvent) {
-  const EventLog* log = NUQSession::FindAnnex<EventLog>();
-  if (!log) return S_OK;
-  const auto channel = log->channels.find(channelName);
-  if (channel != log->channels.end() && channel->second.HasListeners()) channel->second.Send(makeEvent());
+  if (const Channel* channel = FindHeard(channelName)) channel->Send(makeEvent());
   return S_OK;
 }
 
@@ -26,6 +31,8 @@ HRESULT Send(std::string_view channelName, MakeEvent makeEvent) {
 NUQSubscription NUQPLMCommonPrivateEventServices::Subscribe(std::function<void(const NUQPLMEvent&)> listener) const {
   return NUQSession::Require().Annex<EventLog>().channels[NUQString(channel_)].Subscribe(std::move(listener));
 }
+
+bool NUQPLMCommonPrivateEventServices::HasListeners() const { return FindHeard(channel_) != nullptr; }
 
 HRESULT NUQPLMCommonPrivateEventServices::LogPLMEvent(const NUQBaseUnknown* object,
                                                       NUQPLMModelerEventActionType action) const {

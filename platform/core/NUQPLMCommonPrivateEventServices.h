@@ -50,6 +50,8 @@ class NUQPLMCommonPrivateEventServices {
 
   /// Listens until the subscription goes or the session ends.
   [[nodiscard]] NUQSubscription Subscribe(std::function<void(const NUQPLMEvent&)> listener) const;
+  /// Whether anybody listens now, for a caller whose event costs something to make.
+  bool HasListeners() const;
 
   HRESULT LogPLMEvent(const NUQBaseUnknown* object, NUQPLMModelerEventActionType action) const;
   HRESULT LogPLMEvent(const NUQBaseUnknown* father, const NUQBaseUnknown* object,

@@ -159,6 +159,20 @@ TEST_F(Removal, DeletesTheInstanceAndAnnouncesItOnce) {
   EXPECT_THAT(recorder.events[1].objects, ElementsAre(bolts[2]));
 }
 
+TEST_F(Removal, ReachesAKnowledgeListenerThatAloneListens) {
+  recorder.StopRecordingEvents();
+  std::vector<std::string> heard;
+  const auto subscription =
+      As<NUQIInstance>(frame)->AddInstanceListener([&](const NUQIHyxSignature& event, const Objects& arguments) {
+        heard.push_back(event.Name().Utf8() + ' ' + NameOf(arguments.First()));
+      });
+
+  ASSERT_EQ(TryRemove(frame, bolts[1]), S_OK);
+  ASSERT_EQ(TryDelete(bolts[3]), S_OK);
+  EXPECT_THAT(heard, ElementsAre("Remove Bolt.1", "Remove Bolt.3"));
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Bolt.2"));
+}
+
 TEST_F(Removal, RefusesWhatIsNoChild) {
   const Object stranger = Add(Reference("Door"), bolt);
   ASSERT_EQ(TryRemove(frame, bolts[3]), S_OK);

@@ -16,6 +16,8 @@ class Recorder {
   /// The id of each log entry, and the condition of each failed check.
   std::vector<std::string> Reports() const;
   void Clear();
+  /// Stops listening to the product events, for a test of what others hear alone.
+  void StopRecordingEvents() { toEvents_.reset(); }
 
   std::vector<NUQPLMEvent> events;
   std::vector<NUQDiagnostic> diagnostics;

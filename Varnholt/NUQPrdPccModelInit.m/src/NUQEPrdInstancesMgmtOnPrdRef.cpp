@@ -18,6 +18,8 @@
 #include "NUQPLMClientCore.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMPrivateEventServices.h"
+#include "NUQPositionOverrides.h"
+#include "NUQPrdAnnounceRemoval.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsTerminal.h"
@@ -101,6 +103,8 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   HRESULT NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
                                  const NUQListValNUQBaseUnknown_var& removed) override;
   HRESULT RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) override;
+  /// Whether `NotifyInstancesChanged` of a removal could reach anybody.
+  bool IsRemovalHeard() const;
 
  private:
   void RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const;
@@ -220,6 +224,10 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnkn
   }
 }
 
+bool NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard() const {
+  return NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners() || IsHeard(GetImpl());
+}
+
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const {
   if (!IsHeard(GetImpl())) return;
   const NUQIHyxSignature_var remove = FindEvent(NUQPrdKnowledgeEvent::kRemove);
@@ -231,6 +239,8 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnkn
                                                                bool keepRepositioning) {
   // Each interface below is asked of the instance itself, which need not be made a product instance view for that.
   if (!instance || !NUQPrdAnswers<NUQIPrdInstance>(*instance)) return E_INVALIDARG;
+  // Most instances never had anything kept for them by the legacy stores, and nothing to ask them.
+  if (!NUQPositionOverrides::MayHoldLegacyData(instance.Get())) return S_OK;
 
   const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(instance);
   // What `Structure::RemovePersistentComponent` does for each, with the legacy scope asked for once. The instance goes
@@ -254,6 +264,14 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown_v
   // The instance goes whether or not what it repositioned could be told.
   std::ignore = Structure::UnsetRepositionableImpactedObjects(definition, NUQIPrdInstance_var(instance).Get());
   return true;
+}
+
+void NUQPrdAnnounceRemoval(NUQIPrdInstancesMgmt& management, NUQBaseUnknown* instance) {
+  if (management.GetMetaObject() == NUQEPrdInstancesMgmtOnPrdRef::MetaObject() &&
+      !static_cast<const NUQEPrdInstancesMgmtOnPrdRef&>(management).IsRemovalHeard()) {
+    return;
+  }
+  std::ignore = management.NotifyInstancesChanged({}, {instance});
 }
 
 NUQ_DEFINE_EXTENSION(NUQEPrdInstancesMgmtOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);

@@ -3,6 +3,7 @@
 #include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
+#include "NUQPrdAnnounceRemoval.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdDeleteRule.h"
@@ -42,19 +43,20 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
   }
 
   HRESULT BeforeDeleteInContext(NUQDeletionContext context) override {
-    const NUQIPrdObject_var instance = this;
-    if (!instance) return E_FAIL;
+    if (!NUQPrdAnswers<NUQIPrdObject>(*this)) return E_FAIL;
 
-    // A removal that was checked has its father's management in hand.
+    // A removal that was checked has its father's management in hand; otherwise the instance's view finds the father.
     NUQIPrdInstancesMgmt_var management = NUQPrdCheckedRemoval::FatherOf(this);
     const NUQBaseUnknown_var father =
-        management ? NUQBaseUnknown_var(management) : NUQBaseUnknown_var(FatherOfInstance(instance));
+        management ? NUQBaseUnknown_var(management) : NUQBaseUnknown_var(FatherOfInstance(NUQIPrdObject_var(this)));
     if (!management) management = father;
     if (management) {
+      // The instance is passed as itself, which is what its view is compared by.
+      const NUQBaseUnknown_var instance = GetImpl();
       // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
       std::ignore =
           management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
-      std::ignore = management->NotifyInstancesChanged({}, {instance});
+      NUQPrdAnnounceRemoval(*management, instance.Get());
     }
     if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(this);
     return S_OK;

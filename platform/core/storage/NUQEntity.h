@@ -142,7 +142,7 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
 
   /// What a store may keep with the entity for the occurrences below it. A store raises its mark when it first keeps
   /// something there, and the mark stays: a lowered one means that there is nothing to ask.
-  enum class Mark : std::uint8_t { SemanticRelations = 1, LegacyPositions = 2 };
+  enum class Mark : std::uint8_t { SemanticRelations = 1, LegacyPositions = 2, MovableSubPaths = 4 };
   void Raise(Mark mark) { marks_ |= static_cast<std::uint8_t>(mark); }
   bool IsRaised(Mark mark) const { return (marks_ & static_cast<std::uint8_t>(mark)) != 0; }
 

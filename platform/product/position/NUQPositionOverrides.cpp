@@ -9,3 +9,10 @@ NUQPositionOverrides::Holdings NUQPositionOverrides::MayHold(const NUQBaseUnknow
   return {.semanticRelations = entity->IsRaised(NUQEntity::Mark::SemanticRelations),
           .legacyPositions = entity->IsRaised(NUQEntity::Mark::LegacyPositions)};
 }
+
+bool NUQPositionOverrides::MayHoldLegacyData(const NUQBaseUnknown* instance) {
+  const NUQEntity* entity = NUQEntity::From(instance);
+  if (!entity || entity->IsNull()) return true;
+  using enum NUQEntity::Mark;
+  return entity->IsRaised(SemanticRelations) || entity->IsRaised(LegacyPositions) || entity->IsRaised(MovableSubPaths);
+}

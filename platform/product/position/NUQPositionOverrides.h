@@ -21,4 +21,8 @@ Holdings MayHold(const NUQBaseUnknown* object);
 inline bool MayOwnSemanticRelations(const NUQBaseUnknown* object) { return MayHold(object).semanticRelations; }
 inline bool MayHoldLegacyPositions(const NUQBaseUnknown* object) { return MayHold(object).legacyPositions; }
 
+/// Whether the legacy stores may keep anything that goes when the instance is deleted: graphic overrides, which are
+/// semantic relations that it owns, positions, or sub-paths made movable through it.
+bool MayHoldLegacyData(const NUQBaseUnknown* instance);
+
 }  // namespace NUQPositionOverrides
