@@ -20,6 +20,10 @@ NUQNavReferenceSR ReferenceOf(const NUQIPLMNavInstance_var& instance);
 NUQListPtrNUQIPLMNavInstance ChildInstancesOf(const NUQIPLMNavReference_var& reference);
 NUQListPtrNUQIPLMNavInstance InstancesOf(const NUQIPLMNavReference_var& reference);
 
+/// Whether the object is a product instance whose father product is `father`, as its `NUQIPrdObject` tells. Where that
+/// view is the product instance's own, its answer is read from the instance without making it.
+bool IsChildInstanceOf(const NUQBaseUnknown_var& object, const NUQBaseUnknown& father);
+
 /// The same two steps for whatever answers `NUQIPrdObject`, to any interface. A reference has no father product and is
 /// its own reference object.
 template <class Interface = NUQIPrdObject>

@@ -175,9 +175,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQ
   if (!AsReferenceEntity(this) || instances.IsEmpty()) return E_INVALIDARG;
 
   // The father is compared as itself: this reference answers `NUQIPrdObject`, as the father asked for it would.
-  const auto isChild = [this](const NUQIPrdObject_var& object) {
-    return Structure::IsPrdInstance(object) && object->FatherProduct<NUQBaseUnknown>() == this;
-  };
+  const auto isChild = [this](const NUQBaseUnknown_var& object) { return IsChildInstanceOf(object, *this); };
   return std::all_of(instances.begin(), instances.end(), isChild) ? S_OK : E_INVALIDARG;
 }
 

@@ -4,10 +4,12 @@
 #include "NUQMBPLMNavInstanceAdapter.h"
 #include "NUQMBPLMNavReferenceAdapter.h"
 #include "NUQMBPLMNavRepInstanceAdapter.h"
+#include "NUQMetaClass.h"
 #include "NUQPhyNavEntityPositionAdapt.h"
 #include "NUQPhyPrdInstanceAdapt.h"
 #include "NUQPhyPrdObjectAdapt.h"
 #include "NUQPhyPrdProductChildrenAdapt.h"
+#include "NUQPrdNavigationSteps.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
 
@@ -49,6 +51,16 @@ class NUQEPrdInstPrdObject final : public NUQPrdWithModelerKey<NUQPhyPrdObjectAd
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdInstPrdObject, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdInstPrdObject);
+
+bool IsChildInstanceOf(const NUQBaseUnknown_var& object, const NUQBaseUnknown& father) {
+  if (!object) return false;
+  const NUQMetaClass::Binding* binding = object->GetImpl()->GetMetaObject()->FindBinding(NUQIPrdObject::ClassId());
+  if (binding && binding->implementation == NUQEPrdInstPrdObject::MetaObject()) {
+    return NUQPhyFatherOfInstance(object.Get()) == father.GetImpl();
+  }
+  const NUQIPrdObject_var view = object;
+  return view && !view->IsReference() && view->FatherProduct<NUQBaseUnknown>() == &father;
+}
 
 class NUQEPrdInstPrdInstance final : public NUQPhyPrdInstanceAdapt {
   NUQ_DECLARE_CLASS;

@@ -11,6 +11,12 @@ HRESULT NUQPhyPrdObjectAdapt::GetFatherProduct(NUQBaseUnknown*& father, const II
   return HandOut(IsReference() ? nullptr : NUQEntity::Of(this).Father(), father, iid);
 }
 
+const NUQBaseUnknown* NUQPhyFatherOfInstance(const NUQBaseUnknown* object) {
+  const NUQEntity* instance = NUQEntity::From(object);
+  const NUQEntity* father = instance ? instance->Father() : nullptr;
+  return father && !father->IsNull() ? father : nullptr;
+}
+
 HRESULT NUQPhyPrdObjectAdapt::GetRootFather(NUQBaseUnknown*& root, const IID& iid) const {
   return IsReference() ? GetReferenceObject(root, iid) : GetFatherProduct(root, iid);
 }

@@ -30,5 +30,9 @@ class NUQPhyPrdObjectAdaptForInst : public NUQPhyPrdObjectAdapt {
   bool IsReference() const override { return false; }
 };
 
+/// The entity that `GetFatherProduct` of an instance's adaptor on `object` hands out, found without the adaptor; null
+/// for anything but a loaded entity with a loaded father.
+const NUQBaseUnknown* NUQPhyFatherOfInstance(const NUQBaseUnknown* object);
+
 using NUQPhyPrdObjectAdaptForRepRef = NUQPhyPrdObjectAdaptForRef;
 using NUQPhyPrdObjectAdaptForRepInst = NUQPhyPrdObjectAdaptForInst;
