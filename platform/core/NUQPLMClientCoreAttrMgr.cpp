@@ -34,6 +34,13 @@ HRESULT NUQPLMClientCoreAttrMgr::Get(const NUQPLMAttribute& attribute, T& value)
       return S_OK;
     }
   }
+  if constexpr (std::is_same_v<T, bool>) {
+    // Read in place too: an unset flag reads as false.
+    if (!attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::Boolean) {
+      value = Stored(entity_).Flag(attribute);
+      return S_OK;
+    }
+  }
   const NUQOmxAny stored = Stored(entity_).Value(attribute);
   if (stored.TryGet(value)) return S_OK;
   if (attribute.isMultiValued || attribute.kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;

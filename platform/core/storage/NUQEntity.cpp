@@ -318,7 +318,11 @@ std::string_view NUQEntity::Text(std::string_view name) const {
 
 bool NUQEntity::Flag(std::string_view name) const {
   const NUQPLMAttribute* attribute = type_.FindAttribute(name);
-  return attribute && HoldsFlag(*attribute) && IsSet(*attribute) && Bit(FlagBits(), *attribute);
+  return attribute && Flag(*attribute);
+}
+
+bool NUQEntity::Flag(const NUQPLMAttribute& attribute) const {
+  return HoldsFlag(attribute) && IsSet(attribute) && Bit(FlagBits(), attribute);
 }
 
 std::string_view NUQEntity::Name() const {

@@ -103,6 +103,8 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   const NUQOmxAny::List* Elements(const NUQPLMAttribute& attribute) const;
   /// Whether a boolean attribute holds true.
   bool Flag(std::string_view attribute) const;
+  /// The same for one of the type's attributes, read in place.
+  bool Flag(const NUQPLMAttribute& attribute) const;
   /// "PLM_ExternalID".
   std::string_view Name() const;
 
