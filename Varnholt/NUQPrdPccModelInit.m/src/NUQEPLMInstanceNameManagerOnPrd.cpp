@@ -1,6 +1,8 @@
 #include "NUQIPLMInstanceNameManager.h"
 #include "NUQLateTypeNames.h"
+#include "NUQMetaClass.h"
 #include "NUQPLMInstanceNameManagerServices.h"
+#include "NUQPrdRemovalSteps.h"
 #include "NUQRegistration.h"
 
 /// Lets the platform keep the names of a reference's instances apart. Once the reference is gone it answers E_FAIL.
@@ -43,3 +45,9 @@ class NUQEPLMInstanceNameManagerOnPrd final : public NUQIPLMInstanceNameManager 
 
 NUQ_DEFINE_EXTENSION(NUQEPLMInstanceNameManagerOnPrd, ClassKind::Stateful, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPLMInstanceNameManager, NUQEPLMInstanceNameManagerOnPrd);
+
+bool NUQPrdNamesHearOfRemoval(const NUQBaseUnknown& father) {
+  const NUQMetaClass::Binding* binding =
+      father.GetImpl()->GetMetaObject()->FindBinding(NUQIPLMInstanceNameManager::ClassId());
+  return binding && binding->implementation != NUQEPLMInstanceNameManagerOnPrd::MetaObject();
+}

@@ -19,13 +19,13 @@
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMPrivateEventServices.h"
 #include "NUQPositionOverrides.h"
-#include "NUQPrdAnnounceRemoval.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsTerminal.h"
 #include "NUQPrdModelerKey.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdRefuse.h"
+#include "NUQPrdRemovalSteps.h"
 #include "NUQPsiAuthorizedControlledAttributesServices.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
@@ -103,10 +103,13 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   HRESULT NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
                                  const NUQListValNUQBaseUnknown_var& removed) override;
   HRESULT RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) override;
+  /// `CheckInstancesToRemove` of a list of the instance alone.
+  HRESULT CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const;
   /// Whether `NotifyInstancesChanged` of a removal could reach anybody.
   bool IsRemovalHeard() const;
 
  private:
+  bool IsChild(const NUQBaseUnknown_var& object) const;
   void RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const;
   void RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const;
   /// False when the instance is repositionable although this reference has no definition of that.
@@ -174,9 +177,17 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const {
   if (!AsReferenceEntity(this) || instances.IsEmpty()) return E_INVALIDARG;
 
-  // The father is compared as itself: this reference answers `NUQIPrdObject`, as the father asked for it would.
-  const auto isChild = [this](const NUQBaseUnknown_var& object) { return IsChildInstanceOf(object, *this); };
+  const auto isChild = [this](const NUQBaseUnknown_var& object) { return IsChild(object); };
   return std::all_of(instances.begin(), instances.end(), isChild) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const {
+  return AsReferenceEntity(this) && IsChild(instance) ? S_OK : E_INVALIDARG;
+}
+
+bool NUQEPrdInstancesMgmtOnPrdRef::IsChild(const NUQBaseUnknown_var& object) const {
+  // The father is compared as itself: this reference answers `NUQIPrdObject`, as the father asked for it would.
+  return IsChildInstanceOf(object, *this);
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& instance) {
@@ -264,11 +275,25 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown_v
   return true;
 }
 
+namespace {
+
+/// Null for a management of another class.
+const NUQEPrdInstancesMgmtOnPrdRef* AsOwn(const NUQIPrdInstancesMgmt& management) {
+  return management.GetMetaObject() == NUQEPrdInstancesMgmtOnPrdRef::MetaObject()
+             ? static_cast<const NUQEPrdInstancesMgmtOnPrdRef*>(&management)
+             : nullptr;
+}
+
+}  // namespace
+
+HRESULT NUQPrdCheckInstanceToRemove(const NUQIPrdInstancesMgmt& management, const NUQBaseUnknown_var& instance) {
+  const NUQEPrdInstancesMgmtOnPrdRef* own = AsOwn(management);
+  return own ? own->CheckInstanceToRemove(instance) : management.CheckInstancesToRemove({instance});
+}
+
 void NUQPrdAnnounceRemoval(NUQIPrdInstancesMgmt& management, NUQBaseUnknown* instance) {
-  if (management.GetMetaObject() == NUQEPrdInstancesMgmtOnPrdRef::MetaObject() &&
-      !static_cast<const NUQEPrdInstancesMgmtOnPrdRef&>(management).IsRemovalHeard()) {
-    return;
-  }
+  const NUQEPrdInstancesMgmtOnPrdRef* own = AsOwn(management);
+  if (own && !own->IsRemovalHeard()) return;
   std::ignore = management.NotifyInstancesChanged({}, {instance});
 }
 

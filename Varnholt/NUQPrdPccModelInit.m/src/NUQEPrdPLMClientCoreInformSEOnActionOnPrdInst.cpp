@@ -3,13 +3,13 @@
 #include "NUQLateTypeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreInformSEOnActionAdaptor.h"
-#include "NUQPrdAnnounceRemoval.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdDeleteRule.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningSRServices.h"
+#include "NUQPrdRemovalSteps.h"
 #include "NUQRegistration.h"
 
 namespace {
@@ -58,6 +58,7 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
           management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
       NUQPrdAnnounceRemoval(*management, instance.Get());
     }
+    if (!father || !NUQPrdNamesHearOfRemoval(*father)) return S_OK;
     if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(this);
     return S_OK;
   }

@@ -13,10 +13,11 @@
 #include "NUQPrdAnswers.h"
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdComponentIterator2.h"
+#include "NUQPrdDeleteRule.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningReaders.h"
 #include "NUQPrdRefuse.h"
-#include "NUQPsiBusinessLogicServices.h"
+#include "NUQPrdRemovalSteps.h"
 #include "NUQRegistration.h"
 #include "PLMIReference.h"
 #include "PLMIReplaceReference.h"
@@ -133,12 +134,13 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
   const NUQIPrdInstancesMgmt_var management = this;
   if (!management) return E_INVALIDARG;
 
-  const NUQListValNUQBaseUnknown_var removed{instance};
   if (Positioning::MayRefuseRemovalFrom(this)) {
     NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
   }
-  NUQ_RETURN_IF_FAILED(management->CheckInstancesToRemove(removed));
-  NUQ_RETURN_IF_FAILED(NUQPsiBusinessLogicServices::PrdRunCheckDelete(removed, /*skip=*/false, /*repInstance=*/false));
+  // Both checks take a list of the instance alone, which is made only where somebody else's code receives it.
+  NUQ_RETURN_IF_FAILED(NUQPrdCheckInstanceToRemove(*management, instance));
+  NUQ_RETURN_IF_FAILED(
+      NUQPrdRunCheckDelete(*instance, NUQIPLMProducts::ClassId(), /*skip=*/false, /*repInstance=*/false));
   // The client core's deletion hook announces the removal; the positioning rules it need not check again.
   const NUQPrdCheckedRemoval checked(instance, *management.Get());
   return management->RemoveInstances(instance);
