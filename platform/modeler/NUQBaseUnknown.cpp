@@ -24,7 +24,7 @@ class FreeLists {
 
   /// Blocks are 16 bytes apart and 8 short of a multiple of 16, the sizes that the heap hands out for any request
   /// in between, so that rounding a size up to its block takes no more memory.
-  static constexpr std::size_t ClassOf(std::size_t size) { return size <= 24 ? 1 : (size + 7) / 16; }
+  static constexpr std::size_t ClassOf(std::size_t size) { return (size + 7) / 16; }
   static constexpr std::size_t BlockSize(std::size_t sizeClass) { return 16 * sizeClass + 8; }
 
   void* Take(std::size_t sizeClass) {
@@ -105,11 +105,8 @@ void* NUQBaseUnknown::operator new(std::size_t size) {
 
 void NUQBaseUnknown::operator delete(void* object, [[maybe_unused]] std::size_t size) noexcept {
 #ifndef __SANITIZE_ADDRESS__
-  if (size <= FreeLists::kLargest) {
-    // The block is larger than `size`.
-    if (!freeLists.Keep(object, FreeLists::ClassOf(size))) ::operator delete(object);
-    return;
-  }
+  // The block is larger than `size`.
+  if (size <= FreeLists::kLargest && freeLists.Keep(object, FreeLists::ClassOf(size))) return;
 #endif
   ::operator delete(object);
 }
