@@ -620,10 +620,11 @@ void NUQEntity::UnindexName(const NUQPLMAttribute& attribute) {
 }
 
 void NUQEntity::PrefetchLinks() const {
+  // Leaving writes the one link of each neighbour that points at this entity; it may lie on a line of its own.
   for (const Links NUQEntity::*links : {&NUQEntity::amongChildren_, &NUQEntity::amongUsers_}) {
     const auto [previous, next] = this->*links;
-    if (previous) NUQPrefetch(&(previous->*links));
-    if (next) NUQPrefetch(&(next->*links));
+    if (previous) NUQPrefetch(&(previous->*links).next);
+    if (next) NUQPrefetch(&(next->*links).previous);
   }
   ForEachIndexedName([](const NUQNameIndex& index, std::string_view name) { index.Prefetch(name); });
 }

@@ -39,9 +39,14 @@ class NUQNameIndex {
   /// `name` views the child's own value, which must not change before `Erase`.
   void Insert(std::string_view name, NUQEntity& child);
   void Erase(std::string_view name, NUQEntity& child);
-  /// Asks the processor for the slot of `name` ahead of its `Erase`: among many children, it is seldom in a cache.
+  /// Asks the processor for the slot of `name` ahead of its `Erase`, and for the next ones, which the search and the
+  /// moves after taking it out mostly read: among many children, they are seldom in a cache.
   void Prefetch(std::string_view name) const {
-    NUQPrefetch(&slots_[MakeSlot(name, nullptr).hash & (slots_.size() - 1)]);
+    const std::size_t mask = slots_.size() - 1;
+    const std::size_t home = MakeSlot(name, nullptr).hash & mask;
+    NUQPrefetch(&slots_[home]);
+    // Three slots may end on the next line.
+    NUQPrefetch(&slots_[(home + 2) & mask].hash);
   }
 
   /// In no particular order.
