@@ -28,6 +28,7 @@ class NUQPrdCheckedRemoval {
     const NUQBaseUnknown* instance;
     NUQIPrdInstancesMgmt* father;
   };
-  static inline thread_local Mark current_{};
+  /// A session is used by one thread at a time, and so is its one mark, as the store's own marks of a deletion are.
+  static inline constinit Mark current_{};
   Mark previous_;
 };

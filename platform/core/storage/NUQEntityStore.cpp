@@ -238,6 +238,7 @@ HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletio
   std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
   // The marks also keep a hook from deleting these entities a second time, or hanging anything on them.
   Entities doomed(&arena);
+  doomed.reserve(entities.size());
   const NUQScopeGuard pardonSurvivors([&]() noexcept {
     for (const auto& entity : doomed) {
       if (entity->state_ == NUQEntity::State::BeingDeleted) entity->state_ = NUQEntity::State::Loaded;
