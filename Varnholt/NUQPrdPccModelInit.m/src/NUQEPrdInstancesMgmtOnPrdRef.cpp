@@ -13,6 +13,7 @@
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQLateTypeNames.h"
 #include "NUQMathTransformation.h"
+#include "NUQMetaClass.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCore.h"
@@ -103,17 +104,21 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   HRESULT NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
                                  const NUQListValNUQBaseUnknown_var& removed) override;
   HRESULT RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) override;
+
+  // The steps of a removal for the management of `reference`, which they need not make.
   /// `CheckInstancesToRemove` of a list of the instance alone.
-  HRESULT CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const;
+  static HRESULT CheckInstanceToRemove(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance);
+  static HRESULT DeleteInstance(const NUQBaseUnknown_var& instance);
+  static HRESULT WithdrawLegacyData(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance,
+                                    bool keepRepositioning);
   /// Whether `NotifyInstancesChanged` of a removal could reach anybody.
-  bool IsRemovalHeard() const;
+  static bool IsRemovalHeard(const NUQBaseUnknown& reference);
 
  private:
-  bool IsChild(const NUQBaseUnknown_var& object) const;
   void RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const;
   void RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const;
-  /// False when the instance is repositionable although this reference has no definition of that.
-  bool UnsetRepositionability(const NUQBaseUnknown_var& instance) const;
+  /// False when the instance is repositionable although the reference has no definition of that.
+  static bool UnsetRepositionability(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance);
 };
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
@@ -177,20 +182,21 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var& instances) const {
   if (!AsReferenceEntity(this) || instances.IsEmpty()) return E_INVALIDARG;
 
-  const auto isChild = [this](const NUQBaseUnknown_var& object) { return IsChild(object); };
+  // The father is compared as itself: this reference answers `NUQIPrdObject`, as the father asked for it would.
+  const auto isChild = [this](const NUQBaseUnknown_var& object) { return IsChildInstanceOf(object, *this); };
   return std::all_of(instances.begin(), instances.end(), isChild) ? S_OK : E_INVALIDARG;
 }
 
-HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const {
-  return AsReferenceEntity(this) && IsChild(instance) ? S_OK : E_INVALIDARG;
-}
-
-bool NUQEPrdInstancesMgmtOnPrdRef::IsChild(const NUQBaseUnknown_var& object) const {
-  // The father is compared as itself: this reference answers `NUQIPrdObject`, as the father asked for it would.
-  return IsChildInstanceOf(object, *this);
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstanceToRemove(const NUQBaseUnknown& reference,
+                                                            const NUQBaseUnknown_var& instance) {
+  return AsReferenceEntity(&reference) && IsChildInstanceOf(instance, reference) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& instance) {
+  return DeleteInstance(instance);
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::DeleteInstance(const NUQBaseUnknown_var& instance) {
   if (!instance) return E_INVALIDARG;
   NUQPLMClientCore* transaction = NUQPLMClientCore::GetCurrent();
   const NUQEntitySR entity = NUQEntityOf(instance.Get());
@@ -233,8 +239,8 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnkn
   }
 }
 
-bool NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard() const {
-  return NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners() || IsHeard(GetImpl());
+bool NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard(const NUQBaseUnknown& reference) {
+  return NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners() || IsHeard(reference.GetImpl());
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const {
@@ -246,12 +252,17 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnkn
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnknown_var& instance,
                                                                bool keepRepositioning) {
+  return WithdrawLegacyData(*this, instance, keepRepositioning);
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::WithdrawLegacyData(const NUQBaseUnknown& reference,
+                                                         const NUQBaseUnknown_var& instance, bool keepRepositioning) {
   // Each interface below is asked of the instance itself, which need not be made a product instance view for that.
   if (!instance || !NUQPrdAnswers<NUQIPrdInstance>(*instance)) return E_INVALIDARG;
   // Most instances never had anything kept for them by the legacy stores, and nothing to ask them.
   if (!NUQPositionOverrides::MayHoldLegacyData(instance.Get())) return S_OK;
 
-  const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(instance);
+  const bool dropRepositioning = !keepRepositioning && UnsetRepositionability(reference, instance);
   // What `Structure::RemovePersistentComponent` does for each, with the legacy scope asked for once. The instance goes
   // whether or not its overrides could be withdrawn.
   if (const NUQIScopingObjectForOldPGPPMRPrivateReps_var scope = instance) {
@@ -261,11 +272,12 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnkn
   return S_OK;
 }
 
-bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown_var& instance) const {
+bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown& reference,
+                                                          const NUQBaseUnknown_var& instance) {
   const NUQIPLMRepositionable_var repositionable = instance;
   if (!repositionable || !repositionable->GetImpactedDefinition()) return true;
 
-  const NUQIPLMRepositionableDefinition_var definition = this;
+  const NUQIPLMRepositionableDefinition_var definition = &reference;
   if (!definition) {
     NUQFatalErrorSimple("!!spRepositionableDefinition");
     return false;
@@ -275,26 +287,35 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown_v
   return true;
 }
 
-namespace {
-
-/// Null for a management of another class.
-const NUQEPrdInstancesMgmtOnPrdRef* AsOwn(const NUQIPrdInstancesMgmt& management) {
-  return management.GetMetaObject() == NUQEPrdInstancesMgmtOnPrdRef::MetaObject()
-             ? static_cast<const NUQEPrdInstancesMgmtOnPrdRef*>(&management)
-             : nullptr;
+NUQPrdRemovalFather::NUQPrdRemovalFather(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {
+  const NUQMetaClass::Binding* binding = reference_.GetMetaObject()->FindBinding(NUQIPrdInstancesMgmt::ClassId());
+  isOwn_ = binding && binding->implementation == NUQEPrdInstancesMgmtOnPrdRef::MetaObject();
+  if (binding && !isOwn_) other_ = &reference_;
 }
 
-}  // namespace
-
-HRESULT NUQPrdCheckInstanceToRemove(const NUQIPrdInstancesMgmt& management, const NUQBaseUnknown_var& instance) {
-  const NUQEPrdInstancesMgmtOnPrdRef* own = AsOwn(management);
-  return own ? own->CheckInstanceToRemove(instance) : management.CheckInstancesToRemove({instance});
+HRESULT NUQPrdRemovalFather::CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const {
+  if (isOwn_) return NUQEPrdInstancesMgmtOnPrdRef::CheckInstanceToRemove(reference_, instance);
+  return other_ ? other_->CheckInstancesToRemove({instance}) : E_INVALIDARG;
 }
 
-void NUQPrdAnnounceRemoval(NUQIPrdInstancesMgmt& management, NUQBaseUnknown* instance) {
-  const NUQEPrdInstancesMgmtOnPrdRef* own = AsOwn(management);
-  if (own && !own->IsRemovalHeard()) return;
-  std::ignore = management.NotifyInstancesChanged({}, {instance});
+HRESULT NUQPrdRemovalFather::RemoveInstance(const NUQBaseUnknown_var& instance) const {
+  if (isOwn_) return NUQEPrdInstancesMgmtOnPrdRef::DeleteInstance(instance);
+  return other_ ? other_->RemoveInstances(instance) : E_INVALIDARG;
+}
+
+void NUQPrdRemovalFather::RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) const {
+  if (isOwn_) {
+    std::ignore = NUQEPrdInstancesMgmtOnPrdRef::WithdrawLegacyData(reference_, instance, keepRepositioning);
+  } else if (other_) {
+    std::ignore = other_->RemovePersistentInstance(instance, keepRepositioning);
+  }
+}
+
+void NUQPrdRemovalFather::AnnounceRemoval(const NUQBaseUnknown_var& instance) const {
+  if (isOwn_ && !NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard(reference_)) return;
+  // Heard, the announcement needs the management itself.
+  const NUQIPrdInstancesMgmt_var management = isOwn_ ? NUQIPrdInstancesMgmt_var(&reference_) : other_;
+  if (management) std::ignore = management->NotifyInstancesChanged({}, {instance});
 }
 
 NUQ_DEFINE_EXTENSION(NUQEPrdInstancesMgmtOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);

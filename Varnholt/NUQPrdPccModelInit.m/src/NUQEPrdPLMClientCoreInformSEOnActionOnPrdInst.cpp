@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "NUQIPLMInstanceNameManager.h"
 #include "NUQIPrdInstancesMgmt.h"
 #include "NUQLateTypeNames.h"
@@ -45,20 +47,21 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
   HRESULT BeforeDeleteInContext(NUQDeletionContext context) override {
     if (!NUQPrdAnswers<NUQIPrdObject>(*this)) return E_FAIL;
 
-    // A removal that was checked has its father's management in hand; otherwise the instance's view finds the father.
-    NUQIPrdInstancesMgmt_var management = NUQPrdCheckedRemoval::FatherOf(this);
-    const NUQBaseUnknown_var father =
-        management ? NUQBaseUnknown_var(management) : NUQBaseUnknown_var(FatherOfInstance(NUQIPrdObject_var(this)));
-    if (!management) management = father;
+    // A removal that was checked has its father in hand; otherwise the instance's view finds it.
+    const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(this);
+    const NUQBaseUnknown_var father = checked ? NUQBaseUnknown_var(&checked->Reference())
+                                              : NUQBaseUnknown_var(FatherOfInstance(NUQIPrdObject_var(this)));
+    if (!father) return S_OK;
+    std::optional<NUQPrdRemovalFather> found;
+    const NUQPrdRemovalFather& management = checked ? *checked : found.emplace(*father);
     if (management) {
       // The instance is passed as itself, which is what its view is compared by.
       const NUQBaseUnknown_var instance = GetImpl();
       // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
-      std::ignore =
-          management->RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
-      NUQPrdAnnounceRemoval(*management, instance.Get());
+      management.RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
+      management.AnnounceRemoval(instance);
     }
-    if (!father || !NUQPrdNamesHearOfRemoval(*father)) return S_OK;
+    if (!NUQPrdNamesHearOfRemoval(*father)) return S_OK;
     if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(this);
     return S_OK;
   }

@@ -131,19 +131,19 @@ HRESULT NUQEPrdRefPLMProducts::AddProducts(const NUQListValNUQBaseUnknown_var& r
 }
 
 HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NUQPrdEditionParameters*) {
-  const NUQIPrdInstancesMgmt_var management = this;
-  if (!management) return E_INVALIDARG;
+  const NUQPrdRemovalFather father(*this);
+  if (!father) return E_INVALIDARG;
 
   if (Positioning::MayRefuseRemovalFrom(this)) {
     NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
   }
-  // Both checks take a list of the instance alone, which is made only where somebody else's code receives it.
-  NUQ_RETURN_IF_FAILED(NUQPrdCheckInstanceToRemove(*management, instance));
+  NUQ_RETURN_IF_FAILED(father.CheckInstanceToRemove(instance));
+  // The rule takes a list of the instance alone, which is made only for a customer's rule.
   NUQ_RETURN_IF_FAILED(
       NUQPrdRunCheckDelete(*instance, NUQIPLMProducts::ClassId(), /*skip=*/false, /*repInstance=*/false));
   // The client core's deletion hook announces the removal; the positioning rules it need not check again.
-  const NUQPrdCheckedRemoval checked(instance, *management.Get());
-  return management->RemoveInstances(instance);
+  const NUQPrdCheckedRemoval checked(instance, father);
+  return father.RemoveInstance(instance);
 }
 
 HRESULT NUQEPrdRefPLMProducts::RemoveProductByName(std::string_view name, const NUQPrdEditionParameters* parameters) {
