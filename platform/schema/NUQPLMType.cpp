@@ -49,6 +49,15 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
     if (!attribute.initialValue.IsNone()) initialized_.push_back(&attribute);
   }
   foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
+  initialFlagBits_.resize((2 * attributes_.size() + 63) / 64);
+  const auto raise = [this](std::size_t bit) { initialFlagBits_[bit / 64] |= std::uint64_t{1} << (bit % 64); };
+  for (const NUQPLMAttribute* attribute : initialized_) {
+    const bool isFlag = !attribute->isMultiValued && attribute->kind == NUQOmxAny::Kind::Boolean;
+    const bool* flag = isFlag ? attribute->initialValue.As<bool>() : nullptr;
+    if (!flag) continue;
+    raise(SlotOf(*attribute));
+    if (*flag) raise(attributes_.size() + SlotOf(*attribute));
+  }
   modified_ = FindAttribute(NUQAttr::kModified);
   nameAttribute_ = FindAttribute(NUQAttr::kExternalId);
   scaleAttribute_ = FindAttribute(NUQAttr::kScale);

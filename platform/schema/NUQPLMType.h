@@ -70,6 +70,10 @@ class NUQPLMType {
   const NUQPLMAttribute* FindAttribute(std::string_view name) const;
   /// Those of `Attributes` that have an initial value, in their order: all that a new entity holds.
   std::span<const NUQPLMAttribute* const> InitializedAttributes() const { return initialized_; }
+  /// The words that an entity keeps before its values: a presence bit for each of `Attributes`, in their order, then
+  /// one more for each, that of a flag holding its value; as few words as both take. Of a new entity, where each flag
+  /// with an initial value is set to it and nothing else is set.
+  std::span<const std::uint64_t> InitialFlagBits() const { return initialFlagBits_; }
   /// Where an entity keeps one of `Attributes`.
   std::size_t SlotOf(const NUQPLMAttribute& attribute) const { return &attribute - attributes_.data(); }
   /// Where an entity keeps the value of one of `Attributes`, in 8-byte words from the first: a single string takes
@@ -119,6 +123,7 @@ class NUQPLMType {
   NUQMetaClass* lateType_;
   std::vector<NUQPLMAttribute> attributes_;
   std::vector<const NUQPLMAttribute*> initialized_;
+  std::vector<std::uint64_t> initialFlagBits_;
   NUQNameTable<const NUQPLMAttribute> attributesByName_;
   std::vector<std::uint32_t> wordOf_;
   std::size_t valueWords_ = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -76,9 +77,10 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
   return NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
 }
 
-/// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one.
+/// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one. `occasion` is
+/// what the rule is told, and may be null where there is none.
 HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
-                   const NUQBaseUnknown_var& instance, const NUQBRExtraParameters& occasion) {
+                   const NUQBaseUnknown_var& instance, const NUQBRExtraParameters* occasion) {
   NUQIType_var type;
   NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeOf(instance, type));
 
@@ -86,7 +88,7 @@ HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& 
   bool isNamed = false;
   if (PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
     NUQIInstance_var proxy;
-    result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, &occasion);
+    result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, occasion);
     if (SUCCEEDED(result) && proxy) result = Transfer(proxy, instance, isNamed);
   } else if (!type || !type->PLMType()) {
     // Without a rule the proxy would stay empty, so none is made; a type that cannot have one still fails.
@@ -218,12 +220,12 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, cons
     instances.Append(instance);
 
     // Only the customer's rule reads the occasion, so without one it is not built.
-    NUQBRExtraParameters implicit;
+    std::optional<NUQBRExtraParameters> implicit;
     if (!occasion && PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
       if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
       implicit = ImplicitCreation(aggregating, child.reference);
     }
-    const HRESULT result = Initialize(parent, child.products, instance, occasion ? *occasion : implicit);
+    const HRESULT result = Initialize(parent, child.products, instance, implicit ? &*implicit : occasion);
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
     if (isParentPositioned && Positioning::IsReferenceExtPos(child.navigation)) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);

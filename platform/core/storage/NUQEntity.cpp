@@ -90,9 +90,10 @@ const NUQUnicodeString* LongText(const std::byte* slot) {
 }  // namespace
 
 NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
-  const std::size_t words = BitWords(type) + type.ValueWords();
-  void* memory = ::operator new(sizeof(NUQEntity) + words * sizeof(std::uint64_t));
-  std::memset(static_cast<std::byte*>(memory) + sizeof(NUQEntity), 0, words * sizeof(std::uint64_t));
+  const std::span bits = type.InitialFlagBits();
+  void* memory = ::operator new(sizeof(NUQEntity) + (bits.size() + type.ValueWords()) * sizeof(std::uint64_t));
+  auto* words = reinterpret_cast<std::uint64_t*>(static_cast<std::byte*>(memory) + sizeof(NUQEntity));
+  std::fill(std::copy(bits.begin(), bits.end(), words), words + bits.size() + type.ValueWords(), std::uint64_t{0});
   try {
     return new (memory) NUQEntity(type, physicalId);
   } catch (...) {
@@ -103,15 +104,10 @@ NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
 
 NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(type), physicalId_(physicalId) {
   static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
+  // The flags, the usual initial values, came with their bits; any other value is copied.
   try {
     for (const NUQPLMAttribute* attribute : type.InitializedAttributes()) {
-      // A flag, the usual initial value, is set in place; any other value is copied first.
-      if (const bool* flag = HoldsFlag(*attribute) ? attribute->initialValue.As<bool>() : nullptr) {
-        SetBit(FlagBits(), *attribute, *flag);
-        SetBit(0, *attribute, true);
-      } else {
-        Store(*attribute, attribute->initialValue);
-      }
+      if (!HoldsFlag(*attribute)) Store(*attribute, attribute->initialValue);
     }
   } catch (...) {
     // No destructor runs for an entity that was never made.

@@ -175,8 +175,8 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   static void operator delete(void* memory) { ::operator delete(memory); }
 
   /// After the entity: a presence bit for each attribute, then a bit for each flag in the words that follow them,
-  /// as few as both take; then the words of the other values.
-  static std::size_t BitWords(const NUQPLMType& type) { return (2 * type.Attributes().size() + 63) / 64; }
+  /// as the type lays them out; then the words of the other values.
+  static std::size_t BitWords(const NUQPLMType& type) { return type.InitialFlagBits().size(); }
   /// The first of the flags' bits.
   std::size_t FlagBits() const { return type_.Attributes().size(); }
   std::uint64_t* Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
