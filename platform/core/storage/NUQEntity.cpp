@@ -386,7 +386,11 @@ void NUQEntity::ReadReals(std::span<const NUQPLMAttribute> attributes, std::span
 
 HRESULT NUQEntity::WriteReals(std::span<const NUQPLMAttribute> attributes, std::span<const double> values) {
   if (IsNull()) return E_FAIL;
-  if (attributes.size() != values.size() || !std::all_of(attributes.begin(), attributes.end(), IsReal)) {
+  // The type has found the block of its position, all reals, once.
+  const std::span position = type_.PositionAttributes();
+  const bool isPosition = attributes.data() == position.data() && attributes.size() == position.size();
+  if (attributes.size() != values.size() ||
+      (!isPosition && !std::all_of(attributes.begin(), attributes.end(), IsReal))) {
     return E_INVALIDARG;
   }
   Touch();
