@@ -3,8 +3,32 @@
 #include "NUQHyxGlobalFunctions.h"
 #include "NUQIPLMProducts.h"
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQPLMType.h"
 #include "NUQPrdEditionParameters.h"
+#include "NUQRegistration.h"
 #include "PLMIReference.h"
+
+/// An application's own road for the new children of its references, which refuses what it counts.
+class CountingInstantiation final : public PLMIReference {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT InstantiateReferences(const NUQListValNUQBaseUnknown_var&, const NUQListValNUQBaseUnknown_var&,
+                                NUQListValNUQBaseUnknown_var&, NUQUFOServiceOutput*&, bool, const NUQBRExtraParameters*,
+                                bool) override {
+    ++requests;
+    return E_NOTIMPL;
+  }
+  HRESULT InstantiateReference(const NUQBaseUnknown_var&, const NUQListValNUQBaseUnknown_var&, NUQIPLMNavInstance_var&,
+                               NUQUFOServiceOutput*&, bool, const NUQBRExtraParameters*, bool) override {
+    ++requests;
+    return E_NOTIMPL;
+  }
+
+  static inline int requests = 0;
+};
+NUQ_DEFINE_EXTENSION(CountingInstantiation, ClassKind::Stateless, "PCCMemCountingReference");
+NUQ_BIND_BOA(PLMIReference, CountingInstantiation);
 
 namespace {
 
@@ -173,6 +197,19 @@ TEST_F(Instantiation, RefusesWhatIsNoProductOrNoLongerThere) {
   EXPECT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({bolt}, notEmpty), E_INVALIDARG);
   EXPECT_THAT(ChildNames(frame), IsEmpty());
   EXPECT_EQ(NUQError::NUQGetLastError(), nullptr);
+}
+
+TEST_F(Instantiation, AddsThroughTheRoadThatTheFathersLateTypeGives) {
+  NUQPLMType::Declare({.name = "CountingReference", .base = NUQTypeName::kReference, .hasOwnLateType = true});
+  const Object counting = Reference("Counting", "CountingReference");
+  Objects instances;
+
+  EXPECT_EQ(TryAdd(counting, bolt), E_NOTIMPL);
+  EXPECT_EQ(As<NUQIPLMProducts>(counting)->AddProducts({bolt, bolt}, instances), E_NOTIMPL);
+  EXPECT_EQ(CountingInstantiation::requests, 2);
+  EXPECT_THAT(ChildNames(counting), IsEmpty());
+  EXPECT_EQ(TryAdd(frame, bolt), S_OK);
+  EXPECT_EQ(CountingInstantiation::requests, 2);
 }
 
 TEST_F(Instantiation, AReferenceIsEitherCountedOrMeasured) {

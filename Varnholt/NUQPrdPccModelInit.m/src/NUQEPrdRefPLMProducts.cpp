@@ -14,6 +14,7 @@
 #include "NUQPrdCheckedRemoval.h"
 #include "NUQPrdComponentIterator2.h"
 #include "NUQPrdDeleteRule.h"
+#include "NUQPrdInstantiate.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdPositioningReaders.h"
 #include "NUQPrdRefuse.h"
@@ -66,6 +67,22 @@ HRESULT CheckFathersAccept(const NUQListValNUQBaseUnknown_var& instances, const 
   return S_OK;
 }
 
+/// `PLMIReference::InstantiateReferences` of the father, for an edition. The module's own road is taken without making
+/// the father's view of it.
+HRESULT Instantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseUnknown_var& references,
+                    NUQListValNUQBaseUnknown_var& instances, const NUQPrdEditionParameters* parameters) {
+  const bool declare = MustDeclare(parameters);
+  NUQOmxSR<NUQUFOServiceOutput> output;
+  if (NUQPrdTakesOwnRoad(father)) {
+    return NUQPrdInstantiate(father, references, {}, instances, output.Out(), declare, nullptr,
+                             /*asContinuousQuantity=*/false);
+  }
+  const PLMIReference_var parent = &father;
+  return parent ? parent->InstantiateReferences(references, {}, instances, output.Out(), declare, nullptr,
+                                                /*asContinuousQuantity=*/false)
+                : E_FAIL;
+}
+
 HRESULT Replace(const PLMIReplaceReference_var& service, const NUQListValNUQBaseUnknown_var& objects,
                 const NUQIPLMNavReference_var& reference, NUQIPLMProducts*& first) {
   if (!service || !reference) return E_INVALIDARG;
@@ -106,28 +123,20 @@ class NUQEPrdRefPLMProducts final : public NUQIPLMProducts {
 
 HRESULT NUQEPrdRefPLMProducts::AddProduct(NUQIPLMProducts* reference, NUQBaseUnknown*& instance, const IID& iid,
                                           const NUQPrdEditionParameters* parameters) {
-  const PLMIReference_var parent = this;
-  if (!parent || !reference) return E_FAIL;
+  if (!reference) return E_FAIL;
 
   // A reference that may be instantiated is passed as it is, without making that view of it; any other as null.
   const NUQBaseUnknown_var child = NUQPrdAnswers<PLMIReference>(*reference) ? NUQBaseUnknown_var(reference) : nullptr;
   // Every product instance is a navigation instance, so the new one is asked only for the caller's interface.
   NUQListValNUQBaseUnknown_var added;
-  NUQOmxSR<NUQUFOServiceOutput> output;
-  const HRESULT result = parent->InstantiateReferences({child}, {}, added, output.Out(), MustDeclare(parameters),
-                                                       nullptr, /*asContinuousQuantity=*/false);
+  const HRESULT result = Instantiate(*this, {child}, added, parameters);
   return SUCCEEDED(result) && !added.IsEmpty() ? added.First()->QueryInterface(iid, instance) : result;
 }
 
 HRESULT NUQEPrdRefPLMProducts::AddProducts(const NUQListValNUQBaseUnknown_var& references,
                                            NUQListValNUQBaseUnknown_var& instances,
                                            const NUQPrdEditionParameters* parameters) {
-  const PLMIReference_var parent = this;
-  if (!parent) return E_FAIL;
-
-  NUQOmxSR<NUQUFOServiceOutput> output;
-  return parent->InstantiateReferences(references, {}, instances, output.Out(), MustDeclare(parameters), nullptr,
-                                       /*asContinuousQuantity=*/false);
+  return Instantiate(*this, references, instances, parameters);
 }
 
 HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NUQPrdEditionParameters*) {

@@ -15,6 +15,7 @@
 #include "NUQPLMTypeNames.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdCheckInstantiatedAggregation.h"
+#include "NUQPrdInstantiate.h"
 #include "NUQPrdIsInAxisSystemOperation.h"
 #include "NUQPrdNameNewInstance.h"
 #include "NUQPrdNavigationSteps.h"
@@ -142,73 +143,11 @@ HRESULT DeclareInsertion(const NUQListValNUQBaseUnknown_var& instances, const NU
   return result;
 }
 
-}  // namespace
-
-/// The road that every new child of a product reference takes.
-class PLMEPrdReference final : public PLMIReference {
-  NUQ_DECLARE_CLASS;
-
- public:
-  HRESULT InstantiateReferences(const NUQListValNUQBaseUnknown_var& references,
-                                const NUQListValNUQBaseUnknown_var& path, NUQListValNUQBaseUnknown_var& instances,
-                                NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
-                                bool asContinuousQuantity) override;
-  HRESULT InstantiateReference(const NUQBaseUnknown_var& reference, const NUQListValNUQBaseUnknown_var& path,
-                               NUQIPLMNavInstance_var& instance, NUQUFOServiceOutput*& output, bool declare,
-                               const NUQBRExtraParameters* occasion, bool asContinuousQuantity) override;
-
- private:
-  HRESULT CreateInstances(NUQIPrdInstancesMgmt& management, const NUQNavReferenceSR& father,
-                          std::span<const Child> children, NUQListValNUQBaseUnknown_var& instances,
-                          const NUQBRExtraParameters* occasion, bool asContinuousQuantity) const;
-};
-
-HRESULT PLMEPrdReference::InstantiateReferences(const NUQListValNUQBaseUnknown_var& references,
-                                                const NUQListValNUQBaseUnknown_var& path,
-                                                NUQListValNUQBaseUnknown_var& instances, NUQUFOServiceOutput*& output,
-                                                bool declare, const NUQBRExtraParameters* occasion,
-                                                bool asContinuousQuantity) {
-  const NUQIPrdInstancesMgmt_var management = this;
-  if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
-  // Whether each is a reference is read from its late type's bindings, without making its navigation view for that.
-  const auto isReference = [](const NUQBaseUnknown_var& reference) {
-    return reference && NUQPrdAnswers<NUQIPLMNavReference>(*reference);
-  };
-  if (!std::all_of(references.begin(), references.end(), isReference)) return E_INVALIDARG;
-
-  NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
-  // The check has found the parent not terminal, which the aggregation rules would read again.
-  NUQ_RETURN_IF_FAILED(NUQPrdCheckInstantiatedAggregation(GetImpl(), references));
-  if (FAILED(Structure::CreateNameServer(GetImpl()))) return E_FAIL;
-
-  // A query has no effect, so each view is taken here once for the steps that need it; the views of a single
-  // reference, which an add gives, take nothing of the heap. Below a reference that is neither a logical node nor an
-  // axis system the positioning rules look at nothing, and then no navigation view is made for them.
-  const bool isPositioning = Positioning::MayRefuseAdditionTo(GetImpl());
-  const auto viewsOf = [isPositioning](const NUQBaseUnknown_var& reference) {
-    return Child{reference, isPositioning ? AsNavReference(reference) : nullptr, reference};
-  };
-  Child single;
-  std::vector<Child> several;
-  if (references.Size() == 1) {
-    single = viewsOf(references.First());
-  } else {
-    several.reserve(references.Size());
-    for (const NUQBaseUnknown_var& reference : references) several.push_back(viewsOf(reference));
-  }
-  const std::span<const Child> children = several.empty() ? std::span(&single, 1) : std::span(several);
-  const NUQNavReferenceSR father = isPositioning ? AsNavReference(GetImpl()) : nullptr;
-  NUQ_RETURN_IF_FAILED(CheckPositioningRules(GetImpl(), father, children));
-
-  NUQ_RETURN_IF_FAILED(CreateInstances(*management, father, children, instances, occasion, asContinuousQuantity));
-  NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(instances, {}));
-  return declare ? DeclareInsertion(instances, path, output) : S_OK;
-}
-
-HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, const NUQNavReferenceSR& father,
-                                          std::span<const Child> children, NUQListValNUQBaseUnknown_var& instances,
-                                          const NUQBRExtraParameters* occasion, bool asContinuousQuantity) const {
-  const NUQBaseUnknown_var parent = GetImpl();
+/// The instances of `children` under `parent`, each initialised and, where the rules want it, fixed.
+HRESULT CreateInstances(const NUQBaseUnknown_var& parent, NUQIPrdInstancesMgmt& management,
+                        const NUQNavReferenceSR& father, std::span<const Child> children,
+                        NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
+                        bool asContinuousQuantity) {
   NUQIHyxParm_var aggregating;
   const bool isParentPositioned = father && Positioning::IsReferenceExtPos(father);
 
@@ -233,6 +172,67 @@ HRESULT PLMEPrdReference::CreateInstances(NUQIPrdInstancesMgmt& management, cons
   return S_OK;
 }
 
+}  // namespace
+
+HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseUnknown_var& references,
+                          const NUQListValNUQBaseUnknown_var& path, NUQListValNUQBaseUnknown_var& instances,
+                          NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
+                          bool asContinuousQuantity) {
+  const NUQBaseUnknown_var parent = father.GetImpl();
+  const NUQIPrdInstancesMgmt_var management = parent;
+  if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
+  // Whether each is a reference is read from its late type's bindings, without making its navigation view for that.
+  const auto isReference = [](const NUQBaseUnknown_var& reference) {
+    return reference && NUQPrdAnswers<NUQIPLMNavReference>(*reference);
+  };
+  if (!std::all_of(references.begin(), references.end(), isReference)) return E_INVALIDARG;
+
+  NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
+  // The check has found the parent not terminal, which the aggregation rules would read again.
+  NUQ_RETURN_IF_FAILED(NUQPrdCheckInstantiatedAggregation(parent.Get(), references));
+  if (FAILED(Structure::CreateNameServer(parent))) return E_FAIL;
+
+  // A query has no effect, so each view is taken here once for the steps that need it; the views of a single
+  // reference, which an add gives, take nothing of the heap. Below a reference that is neither a logical node nor an
+  // axis system the positioning rules look at nothing, and then no navigation view is made for them.
+  const bool isPositioning = Positioning::MayRefuseAdditionTo(parent);
+  const auto viewsOf = [isPositioning](const NUQBaseUnknown_var& reference) {
+    return Child{reference, isPositioning ? AsNavReference(reference) : nullptr, reference};
+  };
+  Child single;
+  std::vector<Child> several;
+  if (references.Size() == 1) {
+    single = viewsOf(references.First());
+  } else {
+    several.reserve(references.Size());
+    for (const NUQBaseUnknown_var& reference : references) several.push_back(viewsOf(reference));
+  }
+  const std::span<const Child> children = several.empty() ? std::span(&single, 1) : std::span(several);
+  const NUQNavReferenceSR navigation = isPositioning ? AsNavReference(parent) : nullptr;
+  NUQ_RETURN_IF_FAILED(CheckPositioningRules(parent, navigation, children));
+
+  NUQ_RETURN_IF_FAILED(
+      CreateInstances(parent, *management, navigation, children, instances, occasion, asContinuousQuantity));
+  NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(instances, {}));
+  return declare ? DeclareInsertion(instances, path, output) : S_OK;
+}
+
+/// The road that every new child of a product reference takes.
+class PLMEPrdReference final : public PLMIReference {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT InstantiateReferences(const NUQListValNUQBaseUnknown_var& references,
+                                const NUQListValNUQBaseUnknown_var& path, NUQListValNUQBaseUnknown_var& instances,
+                                NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
+                                bool asContinuousQuantity) override {
+    return NUQPrdInstantiate(*this, references, path, instances, output, declare, occasion, asContinuousQuantity);
+  }
+  HRESULT InstantiateReference(const NUQBaseUnknown_var& reference, const NUQListValNUQBaseUnknown_var& path,
+                               NUQIPLMNavInstance_var& instance, NUQUFOServiceOutput*& output, bool declare,
+                               const NUQBRExtraParameters* occasion, bool asContinuousQuantity) override;
+};
+
 HRESULT PLMEPrdReference::InstantiateReference(const NUQBaseUnknown_var& reference,
                                                const NUQListValNUQBaseUnknown_var& path,
                                                NUQIPLMNavInstance_var& instance, NUQUFOServiceOutput*& output,
@@ -247,3 +247,8 @@ HRESULT PLMEPrdReference::InstantiateReference(const NUQBaseUnknown_var& referen
 
 NUQ_DEFINE_EXTENSION(PLMEPrdReference, ClassKind::Stateless, NUQLateType::kReference, NUQLateType::kDECReference);
 NUQ_BIND_BOA(PLMIReference, PLMEPrdReference);
+
+bool NUQPrdTakesOwnRoad(const NUQBaseUnknown& father) {
+  const NUQMetaClass::Binding* view = father.GetImpl()->GetMetaObject()->FindBinding(PLMIReference::ClassId());
+  return view && view->implementation == PLMEPrdReference::MetaObject();
+}
