@@ -208,9 +208,12 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::DeleteInstance(const NUQBaseUnknown_var& i
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
                                                              const NUQListValNUQBaseUnknown_var& removed) {
   constexpr auto kInstances = NUQPLMModelerEventEntityType::Instance;
-  // The announcements are notices; the change is made.
-  std::ignore = Events::LogProductEvent(GetImpl(), inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
-  std::ignore = Events::LogProductEvent(GetImpl(), removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
+  // The announcements are notices; the change is made. Both go out, the second even of no instance, where the channel
+  // has a listener, which is asked once.
+  if (NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners()) {
+    std::ignore = Events::LogProductEvent(GetImpl(), inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
+    std::ignore = Events::LogProductEvent(GetImpl(), removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
+  }
 
   if (!inserted.IsEmpty()) RaiseInsertEvents(inserted);
   if (!removed.IsEmpty()) RaiseRemoveEvents(removed);
