@@ -308,6 +308,8 @@ HRESULT NUQPrdRemovalFather::RemoveInstance(const NUQBaseUnknown_var& instance) 
 
 void NUQPrdRemovalFather::RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) const {
   if (isOwn_) {
+    // Whatever it would answer, an instance that the legacy stores never marked has nothing to withdraw.
+    if (!NUQPositionOverrides::MayHoldLegacyData(instance.Get())) return;
     std::ignore = NUQEPrdInstancesMgmtOnPrdRef::WithdrawLegacyData(reference_, instance, keepRepositioning);
   } else if (other_) {
     std::ignore = other_->RemovePersistentInstance(instance, keepRepositioning);
