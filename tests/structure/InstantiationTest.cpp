@@ -30,6 +30,39 @@ class CountingInstantiation final : public PLMIReference {
 NUQ_DEFINE_EXTENSION(CountingInstantiation, ClassKind::Stateless, "PCCMemCountingReference");
 NUQ_BIND_BOA(PLMIReference, CountingInstantiation);
 
+/// An application's own management of the instances under its references, which lets everything pass, makes nothing,
+/// and notes what it is asked.
+class NotingManagement final : public NUQIPrdInstancesMgmt {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT CheckInstantiation(const NUQListValNUQBaseUnknown_var&, bool) const override { return Note("Check"); }
+  HRESULT CheckContinuousQuantityInstantiation(const NUQListValNUQBaseUnknown_var&, bool) const override {
+    return Note("CheckQuantity");
+  }
+  HRESULT CreateInstance(const NUQBaseUnknown_var&, const NUQListValNUQIHyxParm_var&, const NUQListValNUQIHyxParm_var&,
+                         NUQBaseUnknown*&, bool, const IID&) override {
+    return Note("Create");
+  }
+  HRESULT Reserved() override { return E_NOTIMPL; }
+  HRESULT CheckInstancesToRemove(const NUQListValNUQBaseUnknown_var&) const override { return Note("CheckRemoval"); }
+  HRESULT RemoveInstances(const NUQBaseUnknown_var&) override { return Note("Remove"); }
+  HRESULT NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var&, const NUQListValNUQBaseUnknown_var&) override {
+    return Note("Notify");
+  }
+  HRESULT RemovePersistentInstance(const NUQBaseUnknown_var&, bool) override { return Note("Withdraw"); }
+
+  static inline std::vector<std::string> asked;
+
+ private:
+  static HRESULT Note(std::string step) {
+    asked.push_back(std::move(step));
+    return S_OK;
+  }
+};
+NUQ_DEFINE_EXTENSION(NotingManagement, ClassKind::Stateless, "PCCMemNotingReference");
+NUQ_BIND_BOA(NUQIPrdInstancesMgmt, NotingManagement);
+
 namespace {
 
 class Instantiation : public AssemblyTest {
@@ -210,6 +243,15 @@ TEST_F(Instantiation, AddsThroughTheRoadThatTheFathersLateTypeGives) {
   EXPECT_THAT(ChildNames(counting), IsEmpty());
   EXPECT_EQ(TryAdd(frame, bolt), S_OK);
   EXPECT_EQ(CountingInstantiation::requests, 2);
+}
+
+TEST_F(Instantiation, TakesEachStepThroughTheManagementThatTheFathersLateTypeGives) {
+  NUQPLMType::Declare({.name = "NotingReference", .base = NUQTypeName::kReference, .hasOwnLateType = true});
+  const Object noting = Reference("Noting", "NotingReference");
+
+  EXPECT_EQ(TryAdd(noting, bolt), S_OK);
+  EXPECT_THAT(NotingManagement::asked, ElementsAre("Check", "Create", "Notify"));
+  EXPECT_THAT(ChildNames(noting), IsEmpty());
 }
 
 TEST_F(Instantiation, AReferenceIsEitherCountedOrMeasured) {

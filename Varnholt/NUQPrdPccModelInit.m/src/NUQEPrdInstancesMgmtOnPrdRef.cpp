@@ -20,6 +20,7 @@
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMPrivateEventServices.h"
 #include "NUQPositionOverrides.h"
+#include "NUQPrdAdditionSteps.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdIsContinuousQuantity.h"
 #include "NUQPrdIsTerminal.h"
@@ -85,6 +86,13 @@ NUQIHyxSignature_var FindEvent(std::string_view name) {
 /// Whether a knowledge event sent to the reference can reach anyone. Events are looked up and sent only then.
 bool IsHeard(const NUQBaseUnknown* reference) { return NUQFLPZmoInstanceAdapter::MayHaveListeners(reference); }
 
+HRESULT CheckQuantities(const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) {
+  for (const NUQBaseUnknown_var& reference : references) {
+    if (!MayBeInstantiatedAs(reference, asContinuousQuantity)) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
 }  // namespace
 
 /// Checks, creates, removes and announces the instances under a product reference.
@@ -105,7 +113,15 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
                                  const NUQListValNUQBaseUnknown_var& removed) override;
   HRESULT RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) override;
 
-  // The steps of a removal for the management of `reference`, which they need not make.
+  // The steps of an instantiation and of a removal for the management of `reference`, which they need not make.
+  static HRESULT CheckInstantiationOf(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& references,
+                                      bool asContinuousQuantity);
+  static HRESULT CreateInstanceOf(const NUQBaseUnknown& parent, const NUQBaseUnknown_var& reference,
+                                  const NUQListValNUQIHyxParm_var& publicAttributes,
+                                  const NUQListValNUQIHyxParm_var& controlledAttributes, NUQBaseUnknown*& instance,
+                                  bool asContinuousQuantity, const IID& iid);
+  static void Announce(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& inserted,
+                       const NUQListValNUQBaseUnknown_var& removed);
   /// `CheckInstancesToRemove` of a list of the instance alone.
   static HRESULT CheckInstanceToRemove(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance);
   static HRESULT DeleteInstance(const NUQBaseUnknown_var& instance);
@@ -115,34 +131,37 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   static bool IsRemovalHeard(const NUQBaseUnknown& reference);
 
  private:
-  void RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const;
-  void RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const;
+  static void RaiseInsertEvents(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& instances);
+  static void RaiseRemoveEvents(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& instances);
   /// False when the instance is repositionable although the reference has no definition of that.
   static bool UnsetRepositionability(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance);
 };
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
                                                          bool asContinuousQuantity) const {
+  return CheckInstantiationOf(*this, references, asContinuousQuantity);
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiationOf(const NUQBaseUnknown& reference,
+                                                           const NUQListValNUQBaseUnknown_var& references,
+                                                           bool asContinuousQuantity) {
   // Held while the terminal property is read, which asks for the same view.
-  const NUQIPLMClientCoreReference_var father = AsCoreReference(this);
-  if (!father || NUQPrdIsTerminal(this).value_or(true)) return E_INVALIDARG;
-  NUQ_RETURN_IF_FAILED(CheckContinuousQuantityInstantiation(references, asContinuousQuantity));
+  const NUQIPLMClientCoreReference_var father = AsCoreReference(&reference);
+  if (!father || NUQPrdIsTerminal(&reference).value_or(true)) return E_INVALIDARG;
+  NUQ_RETURN_IF_FAILED(CheckQuantities(references, asContinuousQuantity));
   if (references.IsEmpty()) return E_INVALIDARG;
   if (references.Size() == 1) return CheckNoCycle(father, references.First());
 
   std::unordered_set<NUQBaseUnknown_var> checked;
-  for (const NUQBaseUnknown_var& reference : references) {
-    if (checked.insert(reference).second) NUQ_RETURN_IF_FAILED(CheckNoCycle(father, reference));
+  for (const NUQBaseUnknown_var& child : references) {
+    if (checked.insert(child).second) NUQ_RETURN_IF_FAILED(CheckNoCycle(father, child));
   }
   return S_OK;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckContinuousQuantityInstantiation(
     const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) const {
-  for (const NUQBaseUnknown_var& reference : references) {
-    if (!MayBeInstantiatedAs(reference, asContinuousQuantity)) return E_INVALIDARG;
-  }
-  return S_OK;
+  return CheckQuantities(references, asContinuousQuantity);
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& reference,
@@ -150,8 +169,18 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstance(const NUQBaseUnknown_var& r
                                                      const NUQListValNUQIHyxParm_var& controlledAttributes,
                                                      NUQBaseUnknown*& instance, bool asContinuousQuantity,
                                                      const IID& iid) {
+  return CreateInstanceOf(*this, reference, publicAttributes, controlledAttributes, instance, asContinuousQuantity,
+                          iid);
+}
+
+HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstanceOf(const NUQBaseUnknown& parent,
+                                                       const NUQBaseUnknown_var& reference,
+                                                       const NUQListValNUQIHyxParm_var& publicAttributes,
+                                                       const NUQListValNUQIHyxParm_var& controlledAttributes,
+                                                       NUQBaseUnknown*& instance, bool asContinuousQuantity,
+                                                       const IID& iid) {
   if (!reference || instance) return E_INVALIDARG;
-  const NUQEntitySR father = AsReferenceEntity(this);
+  const NUQEntitySR father = AsReferenceEntity(&parent);
   const NUQEntitySR target = NUQEntityOf(reference.Get());
   if (!father || !target) return E_FAIL;
 
@@ -207,20 +236,28 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::DeleteInstance(const NUQBaseUnknown_var& i
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,
                                                              const NUQListValNUQBaseUnknown_var& removed) {
-  constexpr auto kInstances = NUQPLMModelerEventEntityType::Instance;
-  // The announcements are notices; the change is made. Both go out, the second even of no instance, where the channel
-  // has a listener, which is asked once.
-  if (NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners()) {
-    std::ignore = Events::LogProductEvent(GetImpl(), inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
-    std::ignore = Events::LogProductEvent(GetImpl(), removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
-  }
-
-  if (!inserted.IsEmpty()) RaiseInsertEvents(inserted);
-  if (!removed.IsEmpty()) RaiseRemoveEvents(removed);
+  Announce(*this, inserted, removed);
   return S_OK;
 }
 
-void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnknown_var& instances) const {
+void NUQEPrdInstancesMgmtOnPrdRef::Announce(const NUQBaseUnknown& reference,
+                                            const NUQListValNUQBaseUnknown_var& inserted,
+                                            const NUQListValNUQBaseUnknown_var& removed) {
+  constexpr auto kInstances = NUQPLMModelerEventEntityType::Instance;
+  NUQBaseUnknown* father = reference.GetImpl();
+  // The announcements are notices; the change is made. Both go out, the second even of no instance, where the channel
+  // has a listener, which is asked once.
+  if (NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners()) {
+    std::ignore = Events::LogProductEvent(father, inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
+    std::ignore = Events::LogProductEvent(father, removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
+  }
+
+  if (!inserted.IsEmpty()) RaiseInsertEvents(reference, inserted);
+  if (!removed.IsEmpty()) RaiseRemoveEvents(reference, removed);
+}
+
+void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQBaseUnknown& father,
+                                                     const NUQListValNUQBaseUnknown_var& instances) {
   // Both events are sent, or neither when one is not declared.
   NUQIHyxSignature_var insert;
   NUQIHyxSignature_var inserted;
@@ -228,16 +265,16 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQListValNUQBaseUnkn
   for (const NUQBaseUnknown_var& instance : instances) {
     // An event that reaches nobody changes nothing, so a pair is skipped only when neither end can hear it. Whether its
     // reference can is first asked without the instance's product view.
-    if (!IsHeard(GetImpl()) && !NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(instance.Get())) continue;
+    if (!IsHeard(father.GetImpl()) && !NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(instance.Get())) continue;
     const auto reference = ReferenceObjectOf<NUQBaseUnknown>(instance);
     if (!reference) continue;
-    if (!IsHeard(GetImpl()) && !IsHeard(reference.Get())) continue;
+    if (!IsHeard(father.GetImpl()) && !IsHeard(reference.Get())) continue;
     if (!std::exchange(isLookedUp, true)) {
       insert = FindEvent(NUQPrdKnowledgeEvent::kInsert);
       inserted = FindEvent(NUQPrdKnowledgeEvent::kInserted);
     }
     if (!insert || !inserted) return;
-    Events::SendKnowledgeEvent(GetImpl(), instance, insert);
+    Events::SendKnowledgeEvent(father.GetImpl(), instance, insert);
     Events::SendKnowledgeEvent(reference, instance, inserted);
   }
 }
@@ -246,11 +283,12 @@ bool NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard(const NUQBaseUnknown& referenc
   return NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners() || IsHeard(reference.GetImpl());
 }
 
-void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQListValNUQBaseUnknown_var& instances) const {
-  if (!IsHeard(GetImpl())) return;
+void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQBaseUnknown& father,
+                                                     const NUQListValNUQBaseUnknown_var& instances) {
+  if (!IsHeard(father.GetImpl())) return;
   const NUQIHyxSignature_var remove = FindEvent(NUQPrdKnowledgeEvent::kRemove);
   if (!remove) return;
-  for (const NUQBaseUnknown_var& instance : instances) Events::SendKnowledgeEvent(GetImpl(), instance, remove);
+  for (const NUQBaseUnknown_var& instance : instances) Events::SendKnowledgeEvent(father.GetImpl(), instance, remove);
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemovePersistentInstance(const NUQBaseUnknown_var& instance,
@@ -288,6 +326,33 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown& 
   // The instance goes whether or not what it repositioned could be told.
   std::ignore = Structure::UnsetRepositionableImpactedObjects(definition, NUQIPrdInstance_var(instance).Get());
   return true;
+}
+
+NUQPrdAdditionFather::NUQPrdAdditionFather(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {
+  const NUQMetaClass::Binding* binding = reference_.GetMetaObject()->FindBinding(NUQIPrdInstancesMgmt::ClassId());
+  isOwn_ = binding && binding->implementation == NUQEPrdInstancesMgmtOnPrdRef::MetaObject();
+  if (binding && !isOwn_) other_ = &reference_;
+}
+
+HRESULT NUQPrdAdditionFather::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
+                                                 bool asContinuousQuantity) const {
+  if (isOwn_) return NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiationOf(reference_, references, asContinuousQuantity);
+  return other_->CheckInstantiation(references, asContinuousQuantity);
+}
+
+HRESULT NUQPrdAdditionFather::CreateInstance(const NUQBaseUnknown_var& reference, NUQBaseUnknown*& instance,
+                                             bool asContinuousQuantity) const {
+  if (isOwn_) {
+    return NUQEPrdInstancesMgmtOnPrdRef::CreateInstanceOf(reference_, reference, {}, {}, instance, asContinuousQuantity,
+                                                          CLSID_NUQBaseUnknown);
+  }
+  return other_->CreateInstance(reference, {}, {}, instance, asContinuousQuantity, CLSID_NUQBaseUnknown);
+}
+
+HRESULT NUQPrdAdditionFather::AnnounceInsertion(const NUQListValNUQBaseUnknown_var& instances) const {
+  if (!isOwn_) return other_->NotifyInstancesChanged(instances, {});
+  NUQEPrdInstancesMgmtOnPrdRef::Announce(reference_, instances, {});
+  return S_OK;
 }
 
 NUQPrdRemovalFather::NUQPrdRemovalFather(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {

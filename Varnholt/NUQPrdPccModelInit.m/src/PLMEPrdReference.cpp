@@ -13,6 +13,7 @@
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMTypeNames.h"
+#include "NUQPrdAdditionSteps.h"
 #include "NUQPrdAnswers.h"
 #include "NUQPrdCheckInstantiatedAggregation.h"
 #include "NUQPrdInstantiate.h"
@@ -144,7 +145,7 @@ HRESULT DeclareInsertion(const NUQListValNUQBaseUnknown_var& instances, const NU
 }
 
 /// The instances of `children` under `parent`, each initialised and, where the rules want it, fixed.
-HRESULT CreateInstances(const NUQBaseUnknown_var& parent, NUQIPrdInstancesMgmt& management,
+HRESULT CreateInstances(const NUQBaseUnknown_var& parent, const NUQPrdAdditionFather& management,
                         const NUQNavReferenceSR& father, std::span<const Child> children,
                         NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
                         bool asContinuousQuantity) {
@@ -153,8 +154,7 @@ HRESULT CreateInstances(const NUQBaseUnknown_var& parent, NUQIPrdInstancesMgmt& 
 
   for (const Child& child : children) {
     NUQBaseUnknown_var instance;
-    NUQ_RETURN_IF_FAILED(
-        management.CreateInstance(child.reference, {}, {}, instance.Out(), asContinuousQuantity, CLSID_NUQBaseUnknown));
+    NUQ_RETURN_IF_FAILED(management.CreateInstance(child.reference, instance.Out(), asContinuousQuantity));
     if (!instance) continue;
     instances.Append(instance);
 
@@ -179,7 +179,8 @@ HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseU
                           NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
                           bool asContinuousQuantity) {
   const NUQBaseUnknown_var parent = father.GetImpl();
-  const NUQIPrdInstancesMgmt_var management = parent;
+  // The reference's own management is not made for the steps that it takes.
+  const NUQPrdAdditionFather management(father);
   if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
   // Whether each is a reference is read from its late type's bindings, without making its navigation view for that.
   const auto isReference = [](const NUQBaseUnknown_var& reference) {
@@ -187,7 +188,7 @@ HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseU
   };
   if (!std::all_of(references.begin(), references.end(), isReference)) return E_INVALIDARG;
 
-  NUQ_RETURN_IF_FAILED(management->CheckInstantiation(references, asContinuousQuantity));
+  NUQ_RETURN_IF_FAILED(management.CheckInstantiation(references, asContinuousQuantity));
   // The check has found the parent not terminal, which the aggregation rules would read again.
   NUQ_RETURN_IF_FAILED(NUQPrdCheckInstantiatedAggregation(parent.Get(), references));
   if (FAILED(Structure::CreateNameServer(parent))) return E_FAIL;
@@ -212,8 +213,8 @@ HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseU
   NUQ_RETURN_IF_FAILED(CheckPositioningRules(parent, navigation, children));
 
   NUQ_RETURN_IF_FAILED(
-      CreateInstances(parent, *management, navigation, children, instances, occasion, asContinuousQuantity));
-  NUQ_RETURN_IF_FAILED(management->NotifyInstancesChanged(instances, {}));
+      CreateInstances(parent, management, navigation, children, instances, occasion, asContinuousQuantity));
+  NUQ_RETURN_IF_FAILED(management.AnnounceInsertion(instances));
   return declare ? DeclareInsertion(instances, path, output) : S_OK;
 }
 
