@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "NUQHandle.h"
 #include "NUQMetaClass.h"
 
@@ -13,3 +15,12 @@ bool NUQPrdAnswers(const NUQBaseUnknown& object) {
   if (binding->create && binding->implementation->GetKind() == ClassKind::Stateless) return true;
   return NUQHandle<Interface>(&object) != nullptr;
 }
+
+/// What `NUQPLMBasicStructureServices::IsPrdReference` answers for the object, without making its `NUQIPrdObject` where
+/// that is the product reference's own.
+bool NUQPrdIsReference(const NUQBaseUnknown& object);
+
+/// Whether `reference` is the product itself or lies below it, as the product's `NUQIPrdProductChildren` tells with
+/// `HasBelow`; none when the product does not answer that interface, or is null. Where the view is the product's own,
+/// it is not made.
+std::optional<bool> NUQPrdHoldsReference(const NUQBaseUnknown& product, const NUQBaseUnknown& reference);

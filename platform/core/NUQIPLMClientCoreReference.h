@@ -23,3 +23,8 @@ class NUQIPLMClientCoreReference : public NUQBaseUnknown {
 };
 
 using NUQIPLMClientCoreReference_var = NUQHandle<NUQIPLMClientCoreReference>;
+
+/// What `GetFirstInstance` and `IsTerminal` of the object's reference view answer: null, or E_FAIL, when it has none.
+/// Where that view is the client core's own, it is not made.
+NUQEntitySR NUQFirstInstanceOf(const NUQBaseUnknown* reference);
+HRESULT NUQIsTerminal(const NUQBaseUnknown* reference, bool& isTerminal);

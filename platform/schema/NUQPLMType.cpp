@@ -61,6 +61,7 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
   modified_ = FindAttribute(NUQAttr::kModified);
   nameAttribute_ = FindAttribute(NUQAttr::kExternalId);
   scaleAttribute_ = FindAttribute(NUQAttr::kScale);
+  terminalAttribute_ = FindAttribute(NUQAttr::kIsTerminal);
   position_ = FindReals(NUQAttr::kMatrix);
 }
 

@@ -93,6 +93,8 @@ class NUQPLMType {
   const NUQPLMAttribute* NameAttribute() const { return nameAttribute_; }
   /// "V_Scale", when the type has it.
   const NUQPLMAttribute* ScaleAttribute() const { return scaleAttribute_; }
+  /// "V_isTerminal", when the type has it.
+  const NUQPLMAttribute* TerminalAttribute() const { return terminalAttribute_; }
   /// The twelve coefficients of a position, one after the other, when the type has them all in that order; else empty.
   std::span<const NUQPLMAttribute> PositionAttributes() const { return position_; }
   /// The single-valued real attributes of these names, when they follow each other in this order; else empty. It costs
@@ -130,6 +132,7 @@ class NUQPLMType {
   const NUQPLMAttribute* modified_ = nullptr;
   const NUQPLMAttribute* nameAttribute_ = nullptr;
   const NUQPLMAttribute* scaleAttribute_ = nullptr;
+  const NUQPLMAttribute* terminalAttribute_ = nullptr;
   std::span<const NUQPLMAttribute> position_;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;

@@ -1,8 +1,10 @@
 #include "AssemblyTest.h"
 #include "NUQBusinessRules.h"
 #include "NUQHyxGlobalFunctions.h"
+#include "NUQIPLMClientCoreReference.h"
 #include "NUQIPLMProducts.h"
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQIPrdProductChildren.h"
 #include "NUQPLMType.h"
 #include "NUQPrdEditionParameters.h"
 #include "NUQRegistration.h"
@@ -62,6 +64,42 @@ class NotingManagement final : public NUQIPrdInstancesMgmt {
 };
 NUQ_DEFINE_EXTENSION(NotingManagement, ClassKind::Stateless, "PCCMemNotingReference");
 NUQ_BIND_BOA(NUQIPrdInstancesMgmt, NotingManagement);
+
+/// The client core of another application, which keeps its references terminal and tells their first instance itself.
+class SealedClientCore final : public NUQIPLMClientCoreReference {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT ListChildrenOfTypes(std::span<const NUQPLMCoreType>,
+                              NUQListPtrNUQIPLMClientCoreSpecializedEntity&) const override {
+    return S_OK;
+  }
+  HRESULT ListInstances(NUQListPtrNUQIPLMClientCoreSpecializedEntity&) const override { return S_OK; }
+  NUQEntitySR GetFirstInstance() const override { return NUQEntitySR(firstInstance); }
+  HRESULT IsTerminal(bool& isTerminal) const override {
+    isTerminal = true;
+    return S_OK;
+  }
+  HRESULT ClearTerminal() override { return E_FAIL; }
+  HRESULT SetUsage(const NUQUnicodeString&) override { return S_OK; }
+
+  static inline NUQBaseUnknown_var firstInstance;
+};
+NUQ_DEFINE_EXTENSION(SealedClientCore, ClassKind::Stateless, "PCCMemSealedReference");
+NUQ_BIND_BOA(NUQIPLMClientCoreReference, SealedClientCore);
+
+/// A structure that another application keeps, which says that it holds every reference.
+class EnclosingChildren final : public NUQIPrdProductChildren {
+  NUQ_DECLARE_CLASS;
+
+ public:
+  HRESULT GetAllVisualizedChildren(NUQIPrdIterator*&, const IID&) const override { return E_NOTIMPL; }
+  HRESULT GetAllChildrenReferences(NUQListValNUQBaseUnknown_var&) const override { return E_NOTIMPL; }
+  HRESULT GetAllChildrenFirstInstances(NUQListValNUQBaseUnknown_var&) const override { return E_NOTIMPL; }
+  bool HasBelow(const NUQBaseUnknown*) const override { return true; }
+};
+NUQ_DEFINE_EXTENSION(EnclosingChildren, ClassKind::Stateless, "PCCMemEnclosingReference");
+NUQ_BIND_BOA(NUQIPrdProductChildren, EnclosingChildren);
 
 namespace {
 
@@ -145,6 +183,24 @@ TEST_F(Instantiation, RefusesACycleAtAnyDepthBeforeMakingAnything) {
   EXPECT_THAT(Instantiate(d, {bolt, bolt, a}), IsRefusedWith("ProductERR_35"));
   EXPECT_THAT(ChildNames(d), IsEmpty());
   EXPECT_EQ(TryAdd(a, d), S_OK);
+}
+
+TEST_F(Instantiation, AsksTheViewsThatAnotherApplicationGivesItsReferences) {
+  for (const std::string_view type : {"SealedReference", "EnclosingReference"}) {
+    NUQPLMType::Declare({.name = type, .base = NUQTypeName::kReference, .hasOwnLateType = true});
+  }
+  const Object sealed = Reference("Sealed", "SealedReference");
+  const Object enclosing = Reference("Enclosing", "EnclosingReference");
+  SealedClientCore::firstInstance = Entity(NUQTypeName::kContinuousQuantityInstance, "Paint", frame, bolt);
+
+  // Its client core keeps the sealed one terminal, and says that it is instantiated as a quantity.
+  EXPECT_EQ(TryAdd(sealed, bolt), E_INVALIDARG);
+  EXPECT_EQ(TryAdd(frame, sealed), E_INVALIDARG);
+  // The enclosing one holds whatever it is asked about, but is asked only as a child.
+  EXPECT_THAT(TryAdd(frame, enclosing), IsRefusedWith("ProductERR_35"));
+  EXPECT_EQ(TryAdd(enclosing, frame), S_OK);
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Paint"));
+  SealedClientCore::firstInstance = nullptr;
 }
 
 TEST_F(Instantiation, RefusesACycleThatARuleClosesAfterTheCheck) {

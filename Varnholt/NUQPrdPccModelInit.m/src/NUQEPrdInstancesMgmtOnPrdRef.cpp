@@ -9,7 +9,6 @@
 #include "NUQIPrdInstance.h"
 #include "NUQIPrdInstancesMgmt.h"
 #include "NUQIPrdObject.h"
-#include "NUQIPrdProductChildren.h"
 #include "NUQIScopingObjectForOldPGPPMRPrivateReps.h"
 #include "NUQLateTypeNames.h"
 #include "NUQMathTransformation.h"
@@ -29,7 +28,6 @@
 #include "NUQPrdRefuse.h"
 #include "NUQPrdRemovalSteps.h"
 #include "NUQPsiAuthorizedControlledAttributesServices.h"
-#include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
 #include "PLMModelerPropertiesServices.h"
 
@@ -38,36 +36,31 @@ namespace {
 using Events = NUQPLMPrivateEventServices;
 using Structure = NUQPLMBasicStructureServices;
 
-/// Null for anything but a loaded product reference.
-NUQIPLMClientCoreReference_var AsCoreReference(const NUQBaseUnknown* object) {
-  return NUQPsiPCCServices::GetBaseReference(object);
-}
-
-/// The entity of what `AsCoreReference` answers. Only the entity of a reference answers that interface, and the
-/// entity's own view costs no extension object.
+/// The entity of what `NUQPsiPCCServices::GetBaseReference` answers: null for anything but a loaded product reference.
+/// Only the entity of a reference answers that interface, and the entity's own view costs no extension object.
 NUQEntitySR AsReferenceEntity(const NUQBaseUnknown* object) {
   const NUQEntitySR entity = object && !object->IsNull() ? NUQEntityOf(object) : nullptr;
   return entity && entity->GetType().CoreType() == NUQPLMCoreType::Reference ? entity : nullptr;
 }
 
 bool MayBeInstantiatedAs(const NUQBaseUnknown_var& reference, bool continuousQuantity) {
-  if (continuousQuantity && !NUQPrdIsTerminal(reference).value_or(false)) return false;
-  const NUQIPLMClientCoreReference_var core = AsCoreReference(reference.Get());
-  const NUQEntitySR first = core ? core->GetFirstInstance() : nullptr;
+  if (continuousQuantity && !NUQPrdIsTerminal(reference.Get()).value_or(false)) return false;
+  // A reference that is no longer loaded has no view to list its instances.
+  const NUQEntitySR first = reference && !reference->IsNull() ? NUQFirstInstanceOf(reference.Get()) : nullptr;
   return !first || NUQPrdIsContinuousQuantity(first) == continuousQuantity;
 }
 
-HRESULT CheckNoCycle(const NUQIPLMClientCoreReference_var& father, const NUQBaseUnknown_var& reference) {
-  if (!Structure::IsPrdReference(reference) || !Structure::IsPrdReference(father)) return E_INVALIDARG;
-  const NUQIPrdProductChildren_var structure = reference;
-  if (!structure || structure->IsNull()) return E_FAIL;
-  return reference == father || structure->HasBelow(father.Get()) ? NUQPrdRefuse("ProductERR_35") : S_OK;
+/// Each answer of a view below is asked of the object itself, which need not be made that view for it.
+HRESULT CheckNoCycle(const NUQBaseUnknown& father, const NUQBaseUnknown_var& reference) {
+  if (!reference || !NUQPrdIsReference(*reference) || !NUQPrdIsReference(father)) return E_INVALIDARG;
+  const std::optional<bool> isCycle = NUQPrdHoldsReference(*reference, father);
+  if (!isCycle) return E_FAIL;
+  return *isCycle ? NUQPrdRefuse("ProductERR_35") : S_OK;
 }
 
 /// Whether an instance of `reference` under `father` would put `father` below itself.
 bool WouldCloseCycle(const NUQEntitySR& father, const NUQBaseUnknown_var& reference) {
-  const NUQIPrdProductChildren_var structure = reference;
-  return reference == father || (structure && structure->HasBelow(father.Get()));
+  return NUQPrdHoldsReference(*reference, *father).value_or(reference == father);
 }
 
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
@@ -145,16 +138,15 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBase
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiationOf(const NUQBaseUnknown& reference,
                                                            const NUQListValNUQBaseUnknown_var& references,
                                                            bool asContinuousQuantity) {
-  // Held while the terminal property is read, which asks for the same view.
-  const NUQIPLMClientCoreReference_var father = AsCoreReference(&reference);
+  const NUQEntitySR father = AsReferenceEntity(&reference);
   if (!father || NUQPrdIsTerminal(&reference).value_or(true)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(CheckQuantities(references, asContinuousQuantity));
   if (references.IsEmpty()) return E_INVALIDARG;
-  if (references.Size() == 1) return CheckNoCycle(father, references.First());
+  if (references.Size() == 1) return CheckNoCycle(*father, references.First());
 
   std::unordered_set<NUQBaseUnknown_var> checked;
   for (const NUQBaseUnknown_var& child : references) {
-    if (checked.insert(child).second) NUQ_RETURN_IF_FAILED(CheckNoCycle(father, child));
+    if (checked.insert(child).second) NUQ_RETURN_IF_FAILED(CheckNoCycle(*father, child));
   }
   return S_OK;
 }

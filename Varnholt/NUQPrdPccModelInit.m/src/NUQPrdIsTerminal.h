@@ -2,11 +2,8 @@
 
 #include <optional>
 
-#include "NUQIPsiModelAttributes.h"
+class NUQBaseUnknown;
 
-/// Whether a reference can have no product instances under it; none when that cannot be read.
-inline std::optional<bool> NUQPrdIsTerminal(const NUQIPsiModelAttributes_var& reference) {
-  bool isTerminal = true;
-  if (!reference || FAILED(reference->GetTerminalProperty(isTerminal))) return std::nullopt;
-  return isTerminal;
-}
+/// Whether a reference can have no product instances under it, as `GetTerminalProperty` of its model attributes tells;
+/// none when that cannot be read. Where they are the product reference's own, they are not made for that.
+std::optional<bool> NUQPrdIsTerminal(const NUQBaseUnknown* reference);

@@ -47,7 +47,7 @@ class Pair {
   bool IsChildReference() { return Tested(isChildReference_, child, kIsReference); }
   bool IsChildRepReference() { return Tested(isChildRepReference_, child, kIsRepReference); }
   bool IsParentTerminal() {
-    if (!isParentTerminal_) isParentTerminal_ = NUQPrdIsTerminal(parent).value_or(false);
+    if (!isParentTerminal_) isParentTerminal_ = NUQPrdIsTerminal(parent.Get()).value_or(false);
     return *isParentTerminal_;
   }
   /// For a parent whose terminal property has been read already.

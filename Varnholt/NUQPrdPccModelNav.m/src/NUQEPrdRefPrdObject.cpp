@@ -1,5 +1,7 @@
 #include "NUQLateTypeNames.h"
+#include "NUQPLMBasicStructureServices.h"
 #include "NUQPhyPrdObjectAdapt.h"
+#include "NUQPrdAnswers.h"
 #include "NUQPrdInstancesIterator2.h"
 #include "NUQRegistration.h"
 
@@ -16,3 +18,9 @@ class NUQEPrdRefPrdObject final : public NUQPhyPrdObjectAdaptForRef {
 };
 NUQ_DEFINE_EXTENSION(NUQEPrdRefPrdObject, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdRefPrdObject);
+
+bool NUQPrdIsReference(const NUQBaseUnknown& object) {
+  const NUQMetaClass::Binding* binding = object.GetImpl()->GetMetaObject()->FindBinding(NUQIPrdObject::ClassId());
+  if (binding && binding->implementation == NUQEPrdRefPrdObject::MetaObject()) return true;
+  return NUQPLMBasicStructureServices::IsPrdReference(&object);
+}

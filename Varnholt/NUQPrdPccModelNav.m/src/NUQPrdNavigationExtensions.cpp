@@ -9,6 +9,7 @@
 #include "NUQPhyPrdInstanceAdapt.h"
 #include "NUQPhyPrdObjectAdapt.h"
 #include "NUQPhyPrdProductChildrenAdapt.h"
+#include "NUQPrdAnswers.h"
 #include "NUQPrdNavigationSteps.h"
 #include "NUQPrdWithModelerKey.h"
 #include "NUQRegistration.h"
@@ -45,6 +46,18 @@ class NUQEPrdProductChildren final : public NUQPhyPrdProductChildrenAdapt {
 NUQ_DEFINE_EXTENSION(NUQEPrdProductChildren, ClassKind::Stateless, "ASMPRODUCT", NUQLateType::kReference,
                      NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIPrdProductChildren, NUQEPrdProductChildren);
+
+std::optional<bool> NUQPrdHoldsReference(const NUQBaseUnknown& product, const NUQBaseUnknown& reference) {
+  const NUQMetaClass::Binding* binding =
+      product.GetImpl()->GetMetaObject()->FindBinding(NUQIPrdProductChildren::ClassId());
+  if (binding && binding->implementation == NUQEPrdProductChildren::MetaObject()) {
+    if (product.IsNull()) return std::nullopt;
+    return product.GetImpl() == reference.GetImpl() || NUQPhyPrdProductChildrenAdapt::HasBelowOf(product, &reference);
+  }
+  const NUQIPrdProductChildren_var structure = &product;
+  if (!structure || structure->IsNull()) return std::nullopt;
+  return structure == &reference || structure->HasBelow(&reference);
+}
 
 class NUQEPrdInstPrdObject final : public NUQPrdWithModelerKey<NUQPhyPrdObjectAdaptForInst> {
   NUQ_DECLARE_CLASS;

@@ -1,6 +1,7 @@
 #include "NUQIPLMClientCoreReference.h"
 #include "NUQLateTypeNames.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPrdIsTerminal.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQPsiPCCServices.h"
 #include "NUQRegistration.h"
@@ -26,9 +27,10 @@ class NUQEPsiModelAttributesOnPrdRef final : public NUQPrdReferenceModelAttribut
     return core ? Announced(core->ClearTerminal()) : E_FAIL;
   }
 
-  HRESULT GetTerminalProperty(bool& isTerminal) const override {
-    const NUQIPLMClientCoreReference_var core = Core();
-    return core ? core->IsTerminal(isTerminal) : E_FAIL;
+  HRESULT GetTerminalProperty(bool& isTerminal) const override { return GetTerminalPropertyOf(*this, isTerminal); }
+  /// What `GetTerminalProperty` of these attributes on the reference answers, without making them.
+  static HRESULT GetTerminalPropertyOf(const NUQBaseUnknown& reference, bool& isTerminal) {
+    return reference.IsNull() ? E_FAIL : NUQIsTerminal(&reference, isTerminal);
   }
 
   HRESULT SetUsage(const NUQUnicodeString& usage) override {
@@ -42,3 +44,17 @@ class NUQEPsiModelAttributesOnPrdRef final : public NUQPrdReferenceModelAttribut
 };
 NUQ_DEFINE_EXTENSION(NUQEPsiModelAttributesOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnPrdRef);
+
+std::optional<bool> NUQPrdIsTerminal(const NUQBaseUnknown* reference) {
+  if (!reference) return std::nullopt;
+  const NUQMetaClass::Binding* binding =
+      reference->GetImpl()->GetMetaObject()->FindBinding(NUQIPsiModelAttributes::ClassId());
+  bool isTerminal = true;
+  HRESULT result = E_FAIL;
+  if (binding && binding->implementation == NUQEPsiModelAttributesOnPrdRef::MetaObject()) {
+    result = NUQEPsiModelAttributesOnPrdRef::GetTerminalPropertyOf(*reference, isTerminal);
+  } else if (const NUQIPsiModelAttributes_var attributes = reference) {
+    result = attributes->GetTerminalProperty(isTerminal);
+  }
+  return SUCCEEDED(result) ? std::optional(isTerminal) : std::nullopt;
+}

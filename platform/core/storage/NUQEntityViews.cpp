@@ -91,6 +91,17 @@ class NUQECoreExtension final : public EntityView<NUQIPLMClientCoreExtension> {
 NUQ_DEFINE_EXTENSION(NUQECoreExtension, ClassKind::Stateless, LateTypeOf(NUQPLMCoreType::Extension));
 NUQ_BIND_BOA(NUQIPLMClientCoreExtension, NUQECoreExtension);
 
+namespace {
+
+HRESULT ReadTerminal(const NUQEntity& reference, bool& isTerminal) {
+  if (reference.IsNull()) return E_FAIL;
+  const NUQPLMAttribute* flag = reference.GetType().TerminalAttribute();
+  isTerminal = flag && reference.Flag(*flag);
+  return S_OK;
+}
+
+}  // namespace
+
 class NUQECoreReference final : public EntityView<NUQIPLMClientCoreReference> {
   NUQ_DECLARE_CLASS;
 
@@ -107,17 +118,37 @@ class NUQECoreReference final : public EntityView<NUQIPLMClientCoreReference> {
 
   NUQEntitySR GetFirstInstance() const override { return Entity().Instances().First(); }
 
-  HRESULT IsTerminal(bool& isTerminal) const override {
-    if (IsNull()) return E_FAIL;
-    isTerminal = Entity().Flag(NUQAttr::kIsTerminal);
-    return S_OK;
-  }
+  HRESULT IsTerminal(bool& isTerminal) const override { return ReadTerminal(Entity(), isTerminal); }
 
   HRESULT ClearTerminal() override { return Entity().Write(NUQAttr::kIsTerminal, false); }
   HRESULT SetUsage(const NUQUnicodeString& usage) override { return Entity().Write(NUQAttr::kUsage, usage); }
 };
 NUQ_DEFINE_EXTENSION(NUQECoreReference, ClassKind::Stateless, LateTypeOf(NUQPLMCoreType::Reference));
 NUQ_BIND_BOA(NUQIPLMClientCoreReference, NUQECoreReference);
+
+namespace {
+
+/// The entity whose reference view is `NUQECoreReference`, which reads it as it stands; else null.
+const NUQEntity* WithOwnReferenceView(const NUQBaseUnknown* object) {
+  const NUQEntity* entity = NUQEntity::From(object);
+  if (!entity) return nullptr;
+  const NUQMetaClass::Binding* binding = entity->GetMetaObject()->FindBinding(NUQIPLMClientCoreReference::ClassId());
+  return binding && binding->implementation == NUQECoreReference::MetaObject() ? entity : nullptr;
+}
+
+}  // namespace
+
+NUQEntitySR NUQFirstInstanceOf(const NUQBaseUnknown* reference) {
+  if (const NUQEntity* entity = WithOwnReferenceView(reference)) return entity->Instances().First();
+  const NUQIPLMClientCoreReference_var view = reference;
+  return view ? view->GetFirstInstance() : nullptr;
+}
+
+HRESULT NUQIsTerminal(const NUQBaseUnknown* reference, bool& isTerminal) {
+  if (const NUQEntity* entity = WithOwnReferenceView(reference)) return ReadTerminal(*entity, isTerminal);
+  const NUQIPLMClientCoreReference_var view = reference;
+  return view ? view->IsTerminal(isTerminal) : E_FAIL;
+}
 
 class NUQECoreRepReference final : public EntityView<NUQIPLMClientCoreRepReference> {
   NUQ_DECLARE_CLASS;

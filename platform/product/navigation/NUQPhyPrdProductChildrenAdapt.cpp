@@ -33,7 +33,11 @@ HRESULT NUQPhyPrdProductChildrenAdapt::GetAllChildrenFirstInstances(NUQListValNU
 }
 
 bool NUQPhyPrdProductChildrenAdapt::HasBelow(const NUQBaseUnknown* reference) const {
-  const NUQEntity* top = ReferenceOf(this);
+  return HasBelowOf(*this, reference);
+}
+
+bool NUQPhyPrdProductChildrenAdapt::HasBelowOf(const NUQBaseUnknown& product, const NUQBaseUnknown* reference) {
+  const NUQEntity* top = ReferenceOf(&product);
   const NUQEntity* bottom = NUQEntity::Loaded(reference);
   return top && bottom && NUQEntityStore::Current().Aggregation().HasBelow(*top, *bottom);
 }

@@ -9,4 +9,6 @@ class NUQPhyPrdProductChildrenAdapt : public NUQIPrdProductChildren {
   HRESULT GetAllChildrenReferences(NUQListValNUQBaseUnknown_var& references) const override;
   HRESULT GetAllChildrenFirstInstances(NUQListValNUQBaseUnknown_var& instances) const override;
   bool HasBelow(const NUQBaseUnknown* reference) const override;
+  /// What `HasBelow` of the adaptor on this product answers, without making the adaptor.
+  static bool HasBelowOf(const NUQBaseUnknown& product, const NUQBaseUnknown* reference);
 };
