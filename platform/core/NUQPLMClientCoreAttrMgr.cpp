@@ -62,7 +62,11 @@ HRESULT NUQPLMClientCoreAttrMgr::Set(std::string_view name, NUQOmxAny value) {
 HRESULT NUQPLMClientCoreAttrMgr::SetString(std::string_view name, std::string_view value) {
   if (!entity_) return E_FAIL;
   const NUQPLMAttribute* attribute = entity_->GetType().FindAttribute(name);
-  return attribute ? Stored(entity_).WriteText(*attribute, value) : E_INVALIDARG;
+  return attribute ? SetString(*attribute, value) : E_INVALIDARG;
+}
+
+HRESULT NUQPLMClientCoreAttrMgr::SetString(const NUQPLMAttribute& attribute, std::string_view value) {
+  return entity_ ? Stored(entity_).WriteText(attribute, value) : E_FAIL;
 }
 
 HRESULT NUQPLMClientCoreAttrMgr::SetDoubles(std::span<const std::string_view> names, std::span<const double> values) {

@@ -32,6 +32,8 @@ class NUQPLMClientCoreAttrMgr {
   HRESULT GetDate(std::string_view name, NUQTime& value) const { return Get(name, value); }
 
   HRESULT SetString(std::string_view name, std::string_view value);
+  /// The same for an attribute of the entity's type that the caller has found once for all writes.
+  HRESULT SetString(const NUQPLMAttribute& attribute, std::string_view value);
   HRESULT SetBoolean(std::string_view name, bool value) { return Set(name, value); }
   HRESULT SetDouble(std::string_view name, double value) { return Set(name, value); }
   HRESULT SetInteger(std::string_view name, int value) { return Set(name, value); }

@@ -8,6 +8,9 @@
 #include "NUQIPsiModelAttributes.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMBasicStructureServices.h"
+#include "NUQPLMClientCoreAttrMgr.h"
+#include "NUQPLMCommonPrivateEventServices.h"
+#include "NUQPrdModelAttributesBase.h"
 #include "NUQPrdNameNewInstance.h"
 #include "NUQPrdTestEnvironment.h"
 
@@ -15,8 +18,25 @@ namespace {
 
 constexpr int kDefaultMaxLength = 100;
 
-HRESULT WriteName(const NUQIPsiModelAttributes_var& instance, const NUQUnicodeString& name) {
-  return instance ? instance->SetStringSva(NUQAttr::kExternalId, name) : E_FAIL;
+/// `SetStringSva` of "PLM_ExternalID" by the instance's model attributes. A product instance's own write the name on
+/// its entity and announce the change; that is done here without making them, with the attribute that the type of the
+/// instance resolved once.
+HRESULT WriteName(NUQBaseUnknown* instance, const NUQUnicodeString& name) {
+  if (!instance) return E_FAIL;
+  if (!NUQPrdHasInstanceModelAttributes(*instance)) {
+    const NUQIPsiModelAttributes_var attributes = instance;
+    return attributes ? attributes->SetStringSva(NUQAttr::kExternalId, name) : E_FAIL;
+  }
+  NUQPLMClientCoreAttrMgr attributes(instance, uDefaultKey);
+  if (!attributes.GetEntity()) return E_FAIL;
+  const NUQPLMAttribute* attribute = attributes.GetEntity()->GetType().NameAttribute();
+  const HRESULT result = attribute ? attributes.SetString(*attribute, name) : E_INVALIDARG;
+  // The announcement is a notice; the write is made.
+  if (SUCCEEDED(result)) {
+    std::ignore = NUQPLMCommonPrivateEventServices(kProductEventChannel)
+                      .LogPLMEvent(instance, NUQPLMModelerEventActionType::ModifyAttributes);
+  }
+  return result;
 }
 
 HRESULT NameThroughManager(const NUQIPLMInstanceNameManager_var& manager, NUQBaseUnknown* reference,
@@ -74,7 +94,7 @@ HRESULT NameThroughServer(const NUQICollectionAlias_var& alias, const NUQIHyxObj
   const std::optional<NUQAttributeInfos> attribute = description->FindByName(NUQAttr::kExternalId);
   NUQUnicodeString name;
   NUQ_RETURN_IF_FAILED(ComputeName(*server, prefix, attribute ? attribute->GetMaxLength() : kDefaultMaxLength, name));
-  NUQ_RETURN_IF_FAILED(WriteName(instance, name));
+  NUQ_RETURN_IF_FAILED(WriteName(instance.Get(), name));
   // The name is written; the alias list only speeds up the next search.
   std::ignore = alias->AddAlias(identifier.Get());
   return S_OK;
