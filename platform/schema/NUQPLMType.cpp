@@ -47,6 +47,8 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
     wordOf_.push_back(static_cast<std::uint32_t>(valueWords_));
     valueWords_ += WordsOf(attribute);
     if (!attribute.initialValue.IsNone()) initialized_.push_back(&attribute);
+    const bool holdsText = !attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::String;
+    if (holdsText && IsNamingAttribute(attribute.name)) namingAttributes_.at(namingCount_++) = &attribute;
   }
   foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
   initialFlagBits_.resize((2 * attributes_.size() + 63) / 64);
@@ -102,6 +104,10 @@ std::span<const NUQPLMAttribute> NUQPLMType::FindReals(std::span<const std::stri
 }
 
 const NUQPLMAttribute* NUQPLMType::FindAttribute(std::string_view name) const { return attributesByName_.Find(name); }
+
+bool NUQPLMType::IsNamingAttribute(std::string_view name) {
+  return name == NUQAttr::kExternalId || name == NUQAttr::kFunctionalName;
+}
 
 std::optional<std::string_view> NUQPLMType::FindProperty(std::string_view name) const {
   for (const NUQPLMType* type = this; type; type = type->base_) {

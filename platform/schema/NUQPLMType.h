@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <span>
@@ -91,6 +92,10 @@ class NUQPLMType {
   const NUQPLMAttribute* ModifiedAttribute() const { return modified_; }
   /// "PLM_ExternalID", when the type has it.
   const NUQPLMAttribute* NameAttribute() const { return nameAttribute_; }
+  /// Whether the children of a father are found by the values of the attribute of this name.
+  static bool IsNamingAttribute(std::string_view name);
+  /// Those of `Attributes` that hold one text each and whose names `IsNamingAttribute`, in their order: at most two.
+  std::span<const NUQPLMAttribute* const> NamingAttributes() const { return {namingAttributes_.data(), namingCount_}; }
   /// "V_Scale", when the type has it.
   const NUQPLMAttribute* ScaleAttribute() const { return scaleAttribute_; }
   /// "V_isTerminal", when the type has it.
@@ -131,6 +136,8 @@ class NUQPLMType {
   std::size_t valueWords_ = 0;
   const NUQPLMAttribute* modified_ = nullptr;
   const NUQPLMAttribute* nameAttribute_ = nullptr;
+  std::array<const NUQPLMAttribute*, 2> namingAttributes_{};
+  std::size_t namingCount_ = 0;
   const NUQPLMAttribute* scaleAttribute_ = nullptr;
   const NUQPLMAttribute* terminalAttribute_ = nullptr;
   std::span<const NUQPLMAttribute> position_;

@@ -85,6 +85,20 @@ TEST_F(Naming, KeepsTheFreedNumbersOfEachBaseApartWhenRemovalsAlternate) {
   EXPECT_EQ(NameOf(Add(frame, bolt)), "Bolt.4");
 }
 
+TEST_F(Naming, ANameFoundFreeIsTakenLikeAnyOtherOnceEveryNumberOfItsBaseIsFree) {
+  const Object nut = Reference("Nut");
+  const Objects nuts{Add(frame, nut), Add(frame, nut)};
+  const Objects bolts{Add(frame, bolt), Add(frame, bolt)};
+  NUQUnicodeString found;
+  ASSERT_EQ(As<NUQIPLMInstanceNameManager>(frame)->ComputeUniqueName(bolt.Get(), found), S_OK);
+  EXPECT_EQ(found, "Bolt.3");
+
+  for (const Object& child : bolts) ASSERT_EQ(TryRemove(frame, child), S_OK);
+  Store(nuts[2], NUQAttr::kExternalId, found);
+  for (const char* expected : {"Bolt.1", "Bolt.2", "Bolt.4"}) EXPECT_EQ(NameOf(Add(frame, bolt)), expected);
+  EXPECT_EQ(NameOf(Add(frame, nut)), "Nut.2");
+}
+
 TEST_F(Naming, ShortensALongNameByCharactersAndKeepsItUnique) {
   NUQUnicodeString text;
   while (text.GetLengthInChar() < 100) text += "é";

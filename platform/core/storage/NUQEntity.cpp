@@ -34,8 +34,10 @@ std::ptrdiff_t CharactersOf(std::string_view text) {
 }
 
 bool SuitsAsText(const NUQPLMAttribute& attribute, std::string_view text) {
+  // A text has at least as many bytes as characters, so a short one need not be counted.
+  const auto limit = static_cast<std::size_t>(attribute.maxLength);
   return NUQUnicodeString::IsWellFormed(text) &&
-         (attribute.maxLength == 0 || CharactersOf(text) <= attribute.maxLength);
+         (limit == 0 || text.size() <= limit || CharactersOf(text) <= attribute.maxLength);
 }
 
 bool SuitsAsElement(const NUQPLMAttribute& attribute, const NUQOmxAny& value) {
@@ -354,11 +356,21 @@ HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) 
     Place(attribute, fresh);
     return S_OK;
   }
-  UnindexName(attribute);
+  if (!IsIndexedName(attribute)) {
+    const Slot before = Take(attribute);
+    Place(attribute, fresh);
+    Free(attribute, before);
+    return S_OK;
+  }
+  NUQNameIndex* index = NameIndexFor(attribute);
+  if (const std::string_view name = Text(attribute); index && !name.empty()) index->Erase(name, *this);
   const Slot before = Take(attribute);
   Place(attribute, fresh);
   try {
-    IndexName(attribute);
+    if (const std::string_view name = Text(attribute); !name.empty()) {
+      if (!index) index = &MakeNameIndex(attribute);
+      index->Insert(name, *this);
+    }
   } catch (...) {
     // The index has room for the name that it held a moment ago, unless that had namesakes.
     Free(attribute, Take(attribute));
@@ -601,22 +613,24 @@ void NUQEntity::NotifyFather() const {
   for (const auto& annex : father_->dependents_->annexes) annex->OnChildChanged(*this);
 }
 
+bool NUQEntity::IsIndexedName(const NUQPLMAttribute& attribute) const {
+  const auto naming = type_.NamingAttributes();
+  return father_ && std::find(naming.begin(), naming.end(), &attribute) != naming.end();
+}
+
 NUQNameIndex* NUQEntity::NameIndexFor(const NUQPLMAttribute& attribute) const {
-  if (!father_ || Text(attribute).empty() || !NUQNameIndex::Covers(attribute.name)) return nullptr;
-  if (const NUQNameIndex* index = father_->FindNameIndex(CoreType(), attribute.name)) {
-    return const_cast<NUQNameIndex*>(index);
-  }
-  return &father_->dependents_->nameIndexes.emplace_front(CoreType(), type_, attribute);
+  return const_cast<NUQNameIndex*>(father_->FindNameIndex(CoreType(), attribute.name));
+}
+
+NUQNameIndex& NUQEntity::MakeNameIndex(const NUQPLMAttribute& attribute) const {
+  return father_->dependents_->nameIndexes.emplace_front(CoreType(), type_, attribute);
 }
 
 void NUQEntity::IndexName(const NUQPLMAttribute& attribute) {
-  if (attribute.kind != NUQOmxAny::Kind::String) return;
-  if (NUQNameIndex* index = NameIndexFor(attribute)) index->Insert(Text(attribute), *this);
-}
-
-void NUQEntity::UnindexName(const NUQPLMAttribute& attribute) {
-  if (attribute.kind != NUQOmxAny::Kind::String) return;
-  if (NUQNameIndex* index = NameIndexFor(attribute)) index->Erase(Text(attribute), *this);
+  const std::string_view name = Text(attribute);
+  if (name.empty() || !IsIndexedName(attribute)) return;
+  NUQNameIndex* index = NameIndexFor(attribute);
+  (index ? *index : MakeNameIndex(attribute)).Insert(name, *this);
 }
 
 void NUQEntity::PrefetchLinks() const {

@@ -222,9 +222,13 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   void Leave(Chain& chain, Links NUQEntity::*links);
   Chain& UsersChainIn(NUQEntity& target) const;
   void NotifyFather() const;
+  /// Whether the entity has a father that indexes its children by the attribute, one of its type's `NamingAttributes`.
+  bool IsIndexedName(const NUQPLMAttribute& attribute) const;
+  /// For an indexed name: the father's index, null while no child has had a value for the attribute.
   NUQNameIndex* NameIndexFor(const NUQPLMAttribute& attribute) const;
+  NUQNameIndex& MakeNameIndex(const NUQPLMAttribute& attribute) const;
+  /// Enters a name that is not empty into the father's index.
   void IndexName(const NUQPLMAttribute& attribute);
-  void UnindexName(const NUQPLMAttribute& attribute);
   /// Calls `visit(index, name)` for each index of the father that holds a name of this entity.
   template <class Visit>
   void ForEachIndexedName(Visit visit) const;

@@ -8,11 +8,8 @@
 #include <new>
 
 #include "NUQEntity.h"
-#include "NUQPLMAttributeNames.h"
 
-bool NUQNameIndex::Covers(std::string_view attribute) {
-  return attribute == NUQAttr::kExternalId || attribute == NUQAttr::kFunctionalName;
-}
+bool NUQNameIndex::Covers(std::string_view attribute) { return NUQPLMType::IsNamingAttribute(attribute); }
 
 NUQNameIndex::Slot NUQNameIndex::MakeSlot(std::string_view name, NUQEntity* bearer) {
   return {bearer, name.data(), static_cast<std::uint32_t>(name.size()),
@@ -27,9 +24,17 @@ std::size_t NUQNameIndex::Locate(const Slot& wanted) const {
   }
 }
 
+std::size_t NUQNameIndex::LocateFree(std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t position = hash & mask;
+  while (slots_[position].bearer) position = (position + 1) & mask;
+  return position;
+}
+
 void NUQNameIndex::Grow() {
+  // The names are all different, so none need be compared.
   for (const Slot& slot : std::exchange(slots_, std::vector<Slot>(2 * slots_.size()))) {
-    if (slot.bearer) slots_[Locate(slot)] = slot;
+    if (slot.bearer) slots_[LocateFree(slot.hash)] = slot;
   }
 }
 
@@ -47,7 +52,9 @@ void NUQNameIndex::Vacate(std::size_t position) {
 void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
   // It grows first, so that running out of memory leaves the index as it was.
   if (4 * (nameCount_ + 1) > 3 * slots_.size()) Grow();
-  const Slot entry = MakeSlot(name, &child);
+  const bool wasFound = found_.Is(name);
+  const Slot entry = wasFound ? Slot{&child, name.data(), static_cast<std::uint32_t>(name.size()), found_.hash}
+                              : MakeSlot(name, &child);
   Slot& slot = slots_[Locate(entry)];
   if (slot.bearer) {
     const auto [namesakes, isNew] = namesakes_.try_emplace(NUQString(name));
@@ -63,19 +70,23 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
   slot = entry;
   ++nameCount_;
   ++bearerCount_;
-  NoteTaken(name);
+  NoteTaken(name, wasFound);
 }
 
-void NUQNameIndex::NoteTaken(std::string_view name) noexcept {
+void NUQNameIndex::NoteTaken(std::string_view name, bool wasFound) noexcept {
   if (numbersByBase_.empty()) return;
-  Record* record = RecordOfBase(name, lastTaken_);
+  Record* record = wasFound ? found_.record : RecordOfBase(name, lastTaken_);
   if (!record) return;
-  const std::size_t dot = record->first.size();
+  lastTaken_ = record;
   Numbers& numbers = record->second;
-  // Only the number as a search writes it is that number: "Bolt.07" leaves 7 free.
-  std::array<char, 16> next;
-  const char* end = std::to_chars(next.data(), next.data() + next.size(), numbers.Next()).ptr;
-  if (name.substr(dot + 1) != std::string_view(next.data(), end)) return;
+  if (wasFound) {
+    if (found_.number != numbers.Next()) return;
+  } else {
+    // Only the number as a search writes it is that number: "Bolt.07" leaves 7 free.
+    std::array<char, 16> next;
+    const char* end = std::to_chars(next.data(), next.data() + next.size(), numbers.Next()).ptr;
+    if (name.substr(record->first.size() + 1) != std::string_view(next.data(), end)) return;
+  }
   try {
     numbers.Advance();
   } catch (const std::bad_alloc&) {
@@ -126,6 +137,7 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
   // With every number free, a search from 1 finds what the record would.
   if (numbers.AreAllFreed()) {
     if (lastTaken_ == lastFreed_) lastTaken_ = nullptr;
+    if (found_.record == lastFreed_) found_.record = nullptr;
     numbersByBase_.erase(numbersByBase_.find(record->first));
     lastFreed_ = nullptr;
   }
@@ -138,15 +150,12 @@ void NUQNameIndex::AppendBearers(std::string_view name, NUQListPtrNUQIPLMClientC
 
 namespace {
 
-/// The names that a search for a base's lowest free number tries, each written over the last. A base of a usual length
-/// needs no heap.
+/// The names that a search for a base's lowest free number tries, each written over the last in one text.
 class NumberedNames {
  public:
-  explicit NumberedNames(std::string_view base) : prefix_(base.size() + 1) {
-    if (prefix_ + kDigits > inPlace_.size()) {
-      onHeap_.resize(prefix_ + kDigits);
-      text_ = onHeap_.data();
-    }
+  NumberedNames(std::string_view base, NUQString& text) : prefix_(base.size() + 1) {
+    if (text.size() < prefix_ + kDigits) text.resize(prefix_ + kDigits);
+    text_ = text.data();
     std::copy(base.begin(), base.end(), text_);
     text_[base.size()] = '.';
   }
@@ -160,38 +169,49 @@ class NumberedNames {
  private:
   static constexpr std::size_t kDigits = std::numeric_limits<int>::digits10 + 1;
 
-  std::array<char, 64> inPlace_;
-  NUQString onHeap_;
-  char* text_ = inPlace_.data();
+  char* text_;
   std::size_t prefix_;
 };
 
 }  // namespace
 
+int NUQNameIndex::Remember(const Slot& probe, Record* record, int number) const {
+  found_.length = probe.length;
+  found_.hash = probe.hash;
+  found_.record = record;
+  found_.number = number;
+  return number;
+}
+
 int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
-  NumberedNames names(base);
-  const auto isTaken = [&](int number) { return FindBearer(names(number)) != nullptr; };
+  found_.length = 0;
+  NumberedNames names(base, found_.text);
+  Slot probe;
+  const auto isTaken = [&](int number) {
+    probe = MakeSlot(names(number), nullptr);
+    return slots_[Locate(probe)].bearer != nullptr;
+  };
 
   // The base of the name added last is mostly the one asked for next, whose next number that name has moved on: then
-  // one probe finds that number free.
-  NUQNameMap<Numbers>::value_type* known = lastTaken_ && lastTaken_->first == base ? lastTaken_ : nullptr;
+  // one probe finds that number free. Each way out has just found its number free.
+  Record* known = lastTaken_ && lastTaken_->first == base ? lastTaken_ : nullptr;
   if (!known) {
     const auto found = numbersByBase_.find(base);
     if (found == numbersByBase_.end()) {
       int next = 1;
       while (isTaken(next)) ++next;
-      if (next > 1) numbersByBase_.emplace(base, Numbers(next));
-      return next;
+      Record* record = next > 1 ? &*numbersByBase_.emplace(base, Numbers(next)).first : nullptr;
+      return Remember(probe, record, next);
     }
     known = &*found;
   }
   Numbers& numbers = known->second;
   while (const int freed = numbers.LowestFreed()) {
-    if (!isTaken(freed)) return freed;
+    if (!isTaken(freed)) return Remember(probe, known, freed);
     numbers.Forget(freed);
   }
   while (isTaken(numbers.Next())) numbers.Advance();
-  return numbers.Next();
+  return Remember(probe, known, numbers.Next());
 }
 
 void NUQNameIndex::Numbers::MakeRoomBelow(int end) {

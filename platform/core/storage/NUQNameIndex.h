@@ -104,6 +104,8 @@ class NUQNameIndex {
   static Slot MakeSlot(std::string_view name, NUQEntity* bearer);
   /// The position of the slot with the same name, or else of the free one where it belongs.
   std::size_t Locate(const Slot& wanted) const;
+  /// The first free slot from the home of a name that the index does not hold.
+  std::size_t LocateFree(std::uint32_t hash) const;
   NUQEntity* FindBearer(std::string_view name) const { return slots_[Locate(MakeSlot(name, nullptr))].bearer; }
   void Grow();
   void Vacate(std::size_t position);
@@ -113,7 +115,24 @@ class NUQNameIndex {
   Record* RecordOfBase(std::string_view name, Record*& last) const;
   void NoteFreed(std::string_view name);
   /// Moves a base on past a name that takes its next number, so that the next search need not find that one taken.
-  void NoteTaken(std::string_view name) noexcept;
+  /// `wasFound` says that the name is the one that the last search found free.
+  void NoteTaken(std::string_view name, bool wasFound) noexcept;
+
+  /// The name that the last search for a free number found, which is mostly the next one inserted: that one needs
+  /// neither to be hashed again nor to have the record of its base found.
+  struct Found {
+    /// The base, ".", and the digits of the number; the search writes the names that it tries here.
+    NUQString text;
+    /// 0 when there is none.
+    std::size_t length = 0;
+    std::uint32_t hash = 0;
+    /// The record of its base, when there is one.
+    Record* record = nullptr;
+    int number = 0;
+
+    bool Is(std::string_view name) const { return length != 0 && std::string_view(text.data(), length) == name; }
+  };
+  int Remember(const Slot& probe, Record* record, int number) const;
 
   NUQPLMCoreType type_;
   std::string_view attribute_;
@@ -133,4 +152,5 @@ class NUQNameIndex {
   mutable Record* lastFreed_ = nullptr;
   /// The same for the base of the name added last: the children of a reference mostly come one after another.
   mutable Record* lastTaken_ = nullptr;
+  mutable Found found_;
 };
