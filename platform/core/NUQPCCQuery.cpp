@@ -50,8 +50,24 @@ NUQListPtrNUQIPLMClientCoreSpecializedEntity NUQPCCQueryChildrenByAttributeValue
   return matches;
 }
 
-int NUQPCCLowestFreeNameNumber(const NUQBaseUnknown* object, NUQPLMCoreType type, std::string_view base) {
+namespace {
+
+const NUQNameIndex* NameIndexOf(const NUQBaseUnknown* object, NUQPLMCoreType type) {
   const NUQEntity* father = NUQEntity::Loaded(object);
-  const NUQNameIndex* index = father ? father->FindNameIndex(type, NUQAttr::kExternalId) : nullptr;
+  return father ? father->FindNameIndex(type, NUQAttr::kExternalId) : nullptr;
+}
+
+}  // namespace
+
+int NUQPCCLowestFreeNameNumber(const NUQBaseUnknown* object, NUQPLMCoreType type, std::string_view base) {
+  const NUQNameIndex* index = NameIndexOf(object, type);
   return index ? index->LowestFreeNumber(base) : 1;
+}
+
+NUQUnicodeString NUQPCCLowestFreeName(const NUQBaseUnknown* object, NUQPLMCoreType type, std::string_view base) {
+  const NUQNameIndex* index = NameIndexOf(object, type);
+  if (index) return NUQUnicodeString(index->LowestFreeName(base));
+  NUQUnicodeString name(base);
+  name += ".1";
+  return name;
 }

@@ -4,6 +4,7 @@
 
 #include "NUQIPLMClientCoreEntity.h"
 #include "NUQOmxAny.h"
+#include "NUQUnicodeString.h"
 
 using NUQPLMAttributeValue = NUQOmxAny;
 using NUQOmxKeyString = std::string_view;
@@ -18,3 +19,5 @@ NUQListPtrNUQIPLMClientCoreSpecializedEntity NUQPCCQueryChildrenByAttributeValue
 /// The smallest n from 1 on for which no child of the core type has the "PLM_ExternalID" `base` + "." + n. It takes
 /// constant time on average over a series of additions.
 int NUQPCCLowestFreeNameNumber(const NUQBaseUnknown* father, NUQPLMCoreType type, std::string_view base);
+/// `base` + "." + that number.
+NUQUnicodeString NUQPCCLowestFreeName(const NUQBaseUnknown* father, NUQPLMCoreType type, std::string_view base);

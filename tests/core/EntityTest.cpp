@@ -192,6 +192,17 @@ TEST_F(Entities, TheNameIndexFollowsWritesAndDeletions) {
   EXPECT_THAT(Named(""), ElementsAre(unnamed));
 }
 
+TEST_F(Entities, ANameFoundFreeIsIndexedWhereverTheNamesWrittenSinceWent) {
+  for (int round = 1; round <= 40; ++round) {
+    const int number = FreeNumber();
+    for (int other = 0; other < round; ++other) Instance("Nut." + std::to_string(100 * round + other));
+    const NUQUnicodeString name("Bolt." + std::to_string(number));
+    const Object bolt = Instance(name);
+    ASSERT_THAT(Named(name), ElementsAre(bolt)) << name;
+    ASSERT_EQ(FreeNumber(), number + 1) << name;
+  }
+}
+
 TEST_F(Entities, RelationsAreListedBothWaysAndOutliveAnUnloadedEnd) {
   const Object door = Reference("Door");
   const Object toBolt = Entity(kPositioningArch, "", frame, bolt);

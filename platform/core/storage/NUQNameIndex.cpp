@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -11,9 +12,47 @@
 
 bool NUQNameIndex::Covers(std::string_view attribute) { return NUQPLMType::IsNamingAttribute(attribute); }
 
+namespace {
+
+std::uint32_t Load4(const char* bytes) {
+  std::uint32_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+std::uint64_t Load8(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+/// Names are short: they are read a word at a time, the last one in two halves that may overlap, where a hash of any
+/// bytes would cost more than the rest of a look-up. The end mixes every bit into the low ones, which choose the slot.
+std::uint32_t HashOf(std::string_view name) {
+  const char* bytes = name.data();
+  std::size_t left = name.size();
+  std::uint64_t hash = left;
+  for (; left > 8; left -= 8, bytes += 8) {
+    hash = (hash ^ Load8(bytes)) * 0x9E3779B97F4A7C15;
+    hash ^= hash >> 32;
+  }
+  std::uint64_t last = 0;
+  if (left >= 4) {
+    last = Load4(bytes) | std::uint64_t{Load4(bytes + left - 4)} << 32;
+  } else if (left > 0) {
+    const auto byte = [&](std::size_t index) { return std::uint64_t{static_cast<unsigned char>(bytes[index])}; };
+    last = byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16;
+  }
+  hash ^= last;
+  hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCD;
+  hash = (hash ^ hash >> 33) * 0xC4CEB9FE1A85EC53;
+  return static_cast<std::uint32_t>(hash ^ hash >> 33);
+}
+
+}  // namespace
+
 NUQNameIndex::Slot NUQNameIndex::MakeSlot(std::string_view name, NUQEntity* bearer) {
-  return {bearer, name.data(), static_cast<std::uint32_t>(name.size()),
-          static_cast<std::uint32_t>(NUQStringHash{}(name))};
+  return {bearer, name.data(), static_cast<std::uint32_t>(name.size()), HashOf(name)};
 }
 
 std::size_t NUQNameIndex::Locate(const Slot& wanted) const {
@@ -32,6 +71,7 @@ std::size_t NUQNameIndex::LocateFree(std::uint32_t hash) const {
 }
 
 void NUQNameIndex::Grow() {
+  ++layout_;
   // The names are all different, so none need be compared.
   for (const Slot& slot : std::exchange(slots_, std::vector<Slot>(2 * slots_.size()))) {
     if (slot.bearer) slots_[LocateFree(slot.hash)] = slot;
@@ -39,6 +79,7 @@ void NUQNameIndex::Grow() {
 }
 
 void NUQNameIndex::Vacate(std::size_t position) {
+  ++layout_;
   // A search ends at a free slot, so the names that were pushed past this one move back.
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t next = (position + 1) & mask; slots_[next].bearer; next = (next + 1) & mask) {
@@ -55,7 +96,7 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
   const bool wasFound = found_.Is(name);
   const Slot entry = wasFound ? Slot{&child, name.data(), static_cast<std::uint32_t>(name.size()), found_.hash}
                               : MakeSlot(name, &child);
-  Slot& slot = slots_[Locate(entry)];
+  Slot& slot = slots_[wasFound && found_.layout == layout_ ? found_.position : Locate(entry)];
   if (slot.bearer) {
     const auto [namesakes, isNew] = namesakes_.try_emplace(NUQString(name));
     try {
@@ -68,6 +109,7 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
     return;
   }
   slot = entry;
+  ++layout_;
   ++nameCount_;
   ++bearerCount_;
   NoteTaken(name, wasFound);
@@ -175,21 +217,25 @@ class NumberedNames {
 
 }  // namespace
 
-int NUQNameIndex::Remember(const Slot& probe, Record* record, int number) const {
+std::string_view NUQNameIndex::Remember(const Slot& probe, std::size_t position, Record* record, int number) const {
   found_.length = probe.length;
   found_.hash = probe.hash;
+  found_.position = position;
+  found_.layout = layout_;
   found_.record = record;
   found_.number = number;
-  return number;
+  return probe.Name();
 }
 
-int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
+std::string_view NUQNameIndex::LowestFreeName(std::string_view base) const {
   found_.length = 0;
   NumberedNames names(base, found_.text);
   Slot probe;
+  std::size_t position = 0;
   const auto isTaken = [&](int number) {
     probe = MakeSlot(names(number), nullptr);
-    return slots_[Locate(probe)].bearer != nullptr;
+    position = Locate(probe);
+    return slots_[position].bearer != nullptr;
   };
 
   // The base of the name added last is mostly the one asked for next, whose next number that name has moved on: then
@@ -201,17 +247,17 @@ int NUQNameIndex::LowestFreeNumber(std::string_view base) const {
       int next = 1;
       while (isTaken(next)) ++next;
       Record* record = next > 1 ? &*numbersByBase_.emplace(base, Numbers(next)).first : nullptr;
-      return Remember(probe, record, next);
+      return Remember(probe, position, record, next);
     }
     known = &*found;
   }
   Numbers& numbers = known->second;
   while (const int freed = numbers.LowestFreed()) {
-    if (!isTaken(freed)) return Remember(probe, known, freed);
+    if (!isTaken(freed)) return Remember(probe, position, known, freed);
     numbers.Forget(freed);
   }
   while (isTaken(numbers.Next())) numbers.Advance();
-  return Remember(probe, known, numbers.Next());
+  return Remember(probe, position, known, numbers.Next());
 }
 
 void NUQNameIndex::Numbers::MakeRoomBelow(int end) {

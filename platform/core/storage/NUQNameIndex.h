@@ -23,7 +23,9 @@ class NUQNameIndex {
   NUQNameIndex(const NUQNameIndex&) = delete;
   NUQNameIndex& operator=(const NUQNameIndex&) = delete;
   bool Serves(NUQPLMCoreType type, std::string_view attribute) const {
-    return type == type_ && attribute == attribute_;
+    // The attribute is mostly named by the same text as the index, whose characters then need no comparing.
+    const bool isSameText = attribute.data() == attribute_.data() && attribute.size() == attribute_.size();
+    return type == type_ && (isSameText || attribute == attribute_);
   }
   NUQPLMCoreType Type() const { return type_; }
   /// The attribute of a child's type that the index is kept by; null when the type has none. The children of a father
@@ -54,7 +56,12 @@ class NUQNameIndex {
   /// The children that bear a name, namesakes each.
   std::size_t BearerCount() const { return bearerCount_; }
   /// The smallest n from 1 on such that nobody bears `base` + "." + n.
-  int LowestFreeNumber(std::string_view base) const;
+  int LowestFreeNumber(std::string_view base) const {
+    LowestFreeName(base);
+    return found_.number;
+  }
+  /// That name, valid until the next search.
+  std::string_view LowestFreeName(std::string_view base) const;
 
  private:
   /// Every number below `next` is taken, except perhaps those that were freed since. A base whose numbers are all
@@ -119,20 +126,24 @@ class NUQNameIndex {
   void NoteTaken(std::string_view name, bool wasFound) noexcept;
 
   /// The name that the last search for a free number found, which is mostly the next one inserted: that one needs
-  /// neither to be hashed again nor to have the record of its base found.
+  /// neither to be hashed again, nor to be looked for while no slot has changed, nor to have the record of its base
+  /// found.
   struct Found {
     /// The base, ".", and the digits of the number; the search writes the names that it tries here.
     NUQString text;
     /// 0 when there is none.
     std::size_t length = 0;
     std::uint32_t hash = 0;
+    /// The free slot where it belongs, while `layout` is the index's.
+    std::size_t position = 0;
+    std::uint64_t layout = 0;
     /// The record of its base, when there is one.
     Record* record = nullptr;
     int number = 0;
 
     bool Is(std::string_view name) const { return length != 0 && std::string_view(text.data(), length) == name; }
   };
-  int Remember(const Slot& probe, Record* record, int number) const;
+  std::string_view Remember(const Slot& probe, std::size_t position, Record* record, int number) const;
 
   NUQPLMCoreType type_;
   std::string_view attribute_;
@@ -142,6 +153,8 @@ class NUQNameIndex {
   /// Open addressing, because among many children a node-based map spends most of a lookup waiting for memory. The size
   /// is a power of two.
   std::vector<Slot> slots_ = std::vector<Slot>(4);
+  /// Counts the changes of which slots are taken.
+  std::uint64_t layout_ = 0;
   std::size_t nameCount_ = 0;
   std::size_t bearerCount_ = 0;
   /// The further bearers of the names that have several.

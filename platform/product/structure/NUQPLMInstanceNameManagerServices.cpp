@@ -1,9 +1,5 @@
 #include "NUQPLMInstanceNameManagerServices.h"
 
-#include <array>
-#include <charconv>
-#include <limits>
-
 #include "NUQEntityAnswers.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
@@ -30,18 +26,18 @@ HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(NUQBaseUnknown* ref
   const NUQEntity* child = NUQEntity::Loaded(reference);
   if (!child) return E_INVALIDARG;
 
-  NUQUnicodeString base = child->Name();
+  std::string_view base = child->Name();
+  NUQUnicodeString shortened;
   for (;;) {
-    std::array<char, 1 + std::numeric_limits<int>::digits10 + 2> digits{'.'};
-    const int number = NUQPCCLowestFreeNameNumber(owner_, NUQPLMCoreType::Instance, base);
-    const std::string_view suffix(digits.data(), std::to_chars(digits.data() + 1, digits.end(), number).ptr);
-    const int room = kMaxNameLength - static_cast<int>(suffix.size());
+    NUQUnicodeString candidate = NUQPCCLowestFreeName(owner_, NUQPLMCoreType::Instance, base);
+    const int room = kMaxNameLength - static_cast<int>(std::string_view(candidate).size() - base.size());
     // A text has at least as many bytes as characters, so a short one need not be counted.
-    if (std::string_view(base).size() <= static_cast<std::size_t>(room) || base.GetLengthInChar() <= room) {
-      name = std::move(base += suffix);
+    if (base.size() <= static_cast<std::size_t>(room) || NUQUnicodeString(base).GetLengthInChar() <= room) {
+      name = std::move(candidate);
       return S_OK;
     }
-    base = base.Left(room);
+    shortened = NUQUnicodeString(base).Left(room);
+    base = shortened;
   }
 }
 
