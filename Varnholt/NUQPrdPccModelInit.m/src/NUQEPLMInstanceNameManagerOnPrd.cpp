@@ -2,6 +2,7 @@
 #include "NUQLateTypeNames.h"
 #include "NUQMetaClass.h"
 #include "NUQPLMInstanceNameManagerServices.h"
+#include "NUQPrdNameNewInstance.h"
 #include "NUQPrdRemovalSteps.h"
 #include "NUQRegistration.h"
 
@@ -10,28 +11,30 @@ class NUQEPLMInstanceNameManagerOnPrd final : public NUQIPLMInstanceNameManager 
   NUQ_DECLARE_CLASS;
 
  public:
-  HRESULT Initialize(NUQBaseUnknown* instance) override { return services_ ? services_->Initialize(instance) : E_FAIL; }
+  HRESULT Initialize(NUQBaseUnknown* instance) override {
+    return Services() ? Services()->Initialize(instance) : E_FAIL;
+  }
 
   HRESULT AddPLMInstance(NUQBaseUnknown* instance) override {
-    return services_ ? services_->AddPLMInstance(instance) : E_FAIL;
+    return Services() ? Services()->AddPLMInstance(instance) : E_FAIL;
   }
 
   HRESULT RemovePLMInstance(NUQBaseUnknown* instance) override {
-    return services_ ? services_->RemovePLMInstance(instance) : E_FAIL;
+    return Services() ? Services()->RemovePLMInstance(instance) : E_FAIL;
   }
 
   HRESULT UpdatePLMInstanceName(NUQBaseUnknown* instance, const NUQUnicodeString& name) override {
-    return services_ ? services_->UpdatePLMInstanceName(instance, name) : E_FAIL;
+    return Services() ? Services()->UpdatePLMInstanceName(instance, name) : E_FAIL;
   }
 
   HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const override {
     if (!reference) return E_INVALIDARG;
-    return services_ ? services_->ComputeUniqueName(reference, name) : E_FAIL;
+    return Services() ? Services()->ComputeUniqueName(reference, name) : E_FAIL;
   }
 
   HRESULT IsUniqueName(NUQBaseUnknown* object, const NUQUnicodeString& name, bool& isUnique) const override {
     if (!object) return E_INVALIDARG;
-    return services_ ? services_->IsUniqueName(object, name, isUnique) : E_FAIL;
+    return Services() ? Services()->IsUniqueName(object, name, isUnique) : E_FAIL;
   }
 
   HRESULT ChangeComponentState(NUQComponentState state) override {
@@ -40,6 +43,10 @@ class NUQEPLMInstanceNameManagerOnPrd final : public NUQIPLMInstanceNameManager 
   }
 
  private:
+  /// Null once the reference is gone, also for a manager first asked for after that: a new instance is named without
+  /// one, so the reference need not have had it before.
+  const NUQPLMInstanceNameManagerServices* Services() const { return IsNull() ? nullptr : services_.Get(); }
+
   NUQOmxSR<NUQPLMInstanceNameManagerServices> services_ = NUQMake<NUQPLMInstanceNameManagerServices>(this);
 };
 
@@ -50,4 +57,10 @@ bool NUQPrdNamesHearOfRemoval(const NUQBaseUnknown& father) {
   const NUQMetaClass::Binding* binding =
       father.GetImpl()->GetMetaObject()->FindBinding(NUQIPLMInstanceNameManager::ClassId());
   return binding && binding->implementation != NUQEPLMInstanceNameManagerOnPrd::MetaObject();
+}
+
+bool NUQPrdHasOwnNameManager(const NUQBaseUnknown& reference) {
+  const NUQMetaClass::Binding* binding =
+      reference.GetImpl()->GetMetaObject()->FindBinding(NUQIPLMInstanceNameManager::ClassId());
+  return binding && binding->implementation == NUQEPLMInstanceNameManagerOnPrd::MetaObject();
 }

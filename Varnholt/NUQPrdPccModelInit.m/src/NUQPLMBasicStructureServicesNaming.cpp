@@ -10,6 +10,7 @@
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQPLMCommonPrivateEventServices.h"
+#include "NUQPLMInstanceNameManagerServices.h"
 #include "NUQPrdModelAttributesBase.h"
 #include "NUQPrdNameNewInstance.h"
 #include "NUQPrdTestEnvironment.h"
@@ -39,16 +40,39 @@ HRESULT WriteName(NUQBaseUnknown* instance, const NUQUnicodeString& name) {
   return result;
 }
 
-HRESULT NameThroughManager(const NUQIPLMInstanceNameManager_var& manager, NUQBaseUnknown* reference,
-                           NUQBaseUnknown* instance) {
-  if (!manager || FAILED(manager->Initialize(instance))) return E_FAIL;
+/// The product reference's own manager without its extension, whose operations are those of the platform's services
+/// for the reference. Its announcement of a new instance only checks the instance again, and nobody reads the answer.
+struct OwnNameManager {
+  HRESULT Initialize(NUQBaseUnknown* instance) const {
+    return NUQPLMInstanceNameManagerServices::CheckChild(father, instance);
+  }
+  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const {
+    return NUQPLMInstanceNameManagerServices::ComputeUniqueName(father, reference, name);
+  }
+  HRESULT AddPLMInstance(NUQBaseUnknown*) const { return S_OK; }
+
+  NUQBaseUnknown* father;
+};
+
+template <class Manager>
+HRESULT NameThrough(Manager& manager, NUQBaseUnknown* reference, NUQBaseUnknown* instance) {
+  if (FAILED(manager.Initialize(instance))) return E_FAIL;
 
   NUQUnicodeString name;
-  NUQ_RETURN_IF_FAILED(manager->ComputeUniqueName(reference, name));
+  NUQ_RETURN_IF_FAILED(manager.ComputeUniqueName(reference, name));
   NUQ_RETURN_IF_FAILED(WriteName(instance, name));
   // The name is written; the manager's list only speeds up the next search.
-  std::ignore = manager->AddPLMInstance(instance);
+  std::ignore = manager.AddPLMInstance(instance);
   return S_OK;
+}
+
+HRESULT NameThroughManager(NUQBaseUnknown* parent, NUQBaseUnknown* reference, NUQBaseUnknown* instance) {
+  if (NUQPrdHasOwnNameManager(*parent)) {
+    OwnNameManager manager{parent};
+    return NameThrough(manager, reference, instance);
+  }
+  const NUQIPLMInstanceNameManager_var manager = parent;
+  return manager ? NameThrough(*manager, reference, instance) : E_FAIL;
 }
 
 bool IsRevision(const NUQUnicodeString& attribute) {
@@ -123,5 +147,5 @@ HRESULT NUQPrdNameNewInstance(const NUQBaseUnknown_var& parent, const NUQIPLMPro
     return E_UNEXPECTED;
   }
   return NUQPrdIsTestEnvironment() ? NameThroughServer(parent, reference, instance)
-                                   : NameThroughManager(parent, reference.GetImpl(), instance.GetImpl());
+                                   : NameThroughManager(parent.Get(), reference.GetImpl(), instance.GetImpl());
 }

@@ -8,28 +8,29 @@ namespace {
 constexpr int kMaxNameLength = 100;
 }  // namespace
 
-HRESULT NUQPLMInstanceNameManagerServices::CheckChild(const NUQBaseUnknown* instance) const {
+HRESULT NUQPLMInstanceNameManagerServices::CheckChild(const NUQBaseUnknown* owner, const NUQBaseUnknown* instance) {
   const NUQEntity* child = NUQEntity::Loaded(instance);
-  const bool isChild = child && child->CoreType() == NUQPLMCoreType::Instance && owner_->IsEqual(child->Father());
+  const bool isChild = child && child->CoreType() == NUQPLMCoreType::Instance && owner->IsEqual(child->Father());
   return isChild ? S_OK : E_INVALIDARG;
 }
 
 HRESULT NUQPLMInstanceNameManagerServices::UpdatePLMInstanceName(NUQBaseUnknown* instance,
                                                                  const NUQUnicodeString& name) const {
-  NUQ_RETURN_IF_FAILED(CheckChild(instance));
+  NUQ_RETURN_IF_FAILED(CheckChild(owner_, instance));
   bool isUnique = false;
   NUQ_RETURN_IF_FAILED(IsUniqueName(instance, name, isUnique));
   return isUnique ? NUQEntityAnswers::WriteAndAnnounce(NUQEntity::Of(instance), NUQAttr::kExternalId, name) : E_FAIL;
 }
 
-HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const {
+HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
+                                                             NUQUnicodeString& name) {
   const NUQEntity* child = NUQEntity::Loaded(reference);
   if (!child) return E_INVALIDARG;
 
   std::string_view base = child->Name();
   NUQUnicodeString shortened;
   for (;;) {
-    NUQUnicodeString candidate = NUQPCCLowestFreeName(owner_, NUQPLMCoreType::Instance, base);
+    NUQUnicodeString candidate = NUQPCCLowestFreeName(owner, NUQPLMCoreType::Instance, base);
     const int room = kMaxNameLength - static_cast<int>(std::string_view(candidate).size() - base.size());
     // A text has at least as many bytes as characters, so a short one need not be counted.
     if (base.size() <= static_cast<std::size_t>(room) || NUQUnicodeString(base).GetLengthInChar() <= room) {

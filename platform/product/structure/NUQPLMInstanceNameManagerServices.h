@@ -13,14 +13,21 @@ class NUQPLMInstanceNameManagerServices : public NUQBaseUnknown {
   /// `owner` is an interface of the reference. It is not held, and must outlive this object.
   explicit NUQPLMInstanceNameManagerServices(NUQBaseUnknown* owner) : owner_(owner) {}
 
-  HRESULT Initialize(NUQBaseUnknown* instance) const { return CheckChild(instance); }
-  HRESULT AddPLMInstance(NUQBaseUnknown* instance) const { return CheckChild(instance); }
-  HRESULT RemovePLMInstance(NUQBaseUnknown* instance) const { return CheckChild(instance); }
+  HRESULT Initialize(NUQBaseUnknown* instance) const { return CheckChild(owner_, instance); }
+  HRESULT AddPLMInstance(NUQBaseUnknown* instance) const { return CheckChild(owner_, instance); }
+  HRESULT RemovePLMInstance(NUQBaseUnknown* instance) const { return CheckChild(owner_, instance); }
 
   HRESULT UpdatePLMInstanceName(NUQBaseUnknown* instance, const NUQUnicodeString& name) const;
   /// The reference's name is shortened when the number would not fit behind it. Constant time on average.
-  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const;
+  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const {
+    return ComputeUniqueName(owner_, reference, name);
+  }
   HRESULT IsUniqueName(NUQBaseUnknown* object, const NUQUnicodeString& name, bool& isUnique) const;
+
+  /// What the three announcements and `ComputeUniqueName` of the services of `owner` answer, for a caller that has
+  /// the reference but not the services: they need nothing else of them.
+  static HRESULT CheckChild(const NUQBaseUnknown* owner, const NUQBaseUnknown* instance);
+  static HRESULT ComputeUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference, NUQUnicodeString& name);
 
  protected:
   /// Appends the instances whose names must differ: by default the reference's product instances.
@@ -30,7 +37,5 @@ class NUQPLMInstanceNameManagerServices : public NUQBaseUnknown {
   HRESULT GetPLMInstances(NUQListPtrNUQBaseUnknown& instances, NUQModelerKey key) const;
 
  private:
-  HRESULT CheckChild(const NUQBaseUnknown* instance) const;
-
   NUQBaseUnknown* owner_;
 };
