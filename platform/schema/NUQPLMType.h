@@ -94,8 +94,10 @@ class NUQPLMType {
   const NUQPLMAttribute* NameAttribute() const { return nameAttribute_; }
   /// Whether the children of a father are found by the values of the attribute of this name.
   static bool IsNamingAttribute(std::string_view name);
-  /// Those of `Attributes` that hold one text each and whose names `IsNamingAttribute`, in their order: at most two.
-  std::span<const NUQPLMAttribute* const> NamingAttributes() const { return {namingAttributes_.data(), namingCount_}; }
+  /// Whether one of `Attributes` holds one text and `IsNamingAttribute`: at most two do.
+  bool IsNaming(const NUQPLMAttribute& attribute) const {
+    return &attribute == namingAttributes_[0] || &attribute == namingAttributes_[1];
+  }
   /// "V_Scale", when the type has it.
   const NUQPLMAttribute* ScaleAttribute() const { return scaleAttribute_; }
   /// "V_isTerminal", when the type has it.

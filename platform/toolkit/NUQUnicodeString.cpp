@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 
 namespace {
@@ -21,9 +23,17 @@ constexpr std::array kLeads{Lead{0xC2, 0xDF, 2, 0x80, 0xBF}, Lead{0xE0, 0xE0, 3,
 
 unsigned char ByteAt(std::string_view text, std::size_t index) { return static_cast<unsigned char>(text[index]); }
 
-/// Most names and values are, and then each byte is a well-formed character.
+/// Most names and values are, and then each byte is a well-formed character. The bytes are read eight at a time.
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  std::uint64_t bits = 0;
+  std::size_t index = 0;
+  for (; index + sizeof bits <= text.size(); index += sizeof bits) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + index, sizeof word);
+    bits |= word;
+  }
+  for (; index < text.size(); ++index) bits |= static_cast<unsigned char>(text[index]);
+  return (bits & 0x8080808080808080) == 0;
 }
 
 /// The length of the well-formed character at the start of `text`, which is not empty; 0 when there is none.

@@ -85,6 +85,13 @@ void Put(std::byte* slot, const T& value) {
   std::memcpy(slot, &value, sizeof value);
 }
 
+/// The words of a value, at most two, each copied as one: a copy of any length would be a call.
+void CopyWords(std::byte* to, const std::byte* from, std::size_t count) {
+  for (std::size_t word = 0; word < count; ++word) {
+    std::memcpy(to + word * sizeof(std::uint64_t), from + word * sizeof(std::uint64_t), sizeof(std::uint64_t));
+  }
+}
+
 const NUQUnicodeString* LongText(const std::byte* slot) {
   return std::to_integer<std::uint8_t>(slot[kShortText]) == kLongText ? Load<const NUQUnicodeString*>(slot) : nullptr;
 }
@@ -204,14 +211,14 @@ NUQEntity::Slot NUQEntity::Take(const NUQPLMAttribute& attribute) {
   if (!IsSet(attribute)) return taken;
   taken.isSet = true;
   taken.flag = Bit(FlagBits(), attribute);
-  std::memcpy(taken.words.data(), SlotOf(attribute), WordsOf(attribute) * sizeof(std::uint64_t));
+  CopyWords(reinterpret_cast<std::byte*>(taken.words.data()), SlotOf(attribute), WordsOf(attribute));
   SetBit(0, attribute, false);
   return taken;
 }
 
 void NUQEntity::Place(const NUQPLMAttribute& attribute, const Slot& slot) {
   if (!slot.isSet) return;
-  std::memcpy(SlotOf(attribute), slot.words.data(), WordsOf(attribute) * sizeof(std::uint64_t));
+  CopyWords(SlotOf(attribute), reinterpret_cast<const std::byte*>(slot.words.data()), WordsOf(attribute));
   if (HoldsFlag(attribute)) SetBit(FlagBits(), attribute, slot.flag);
   // A list is always on the heap, a text only when it is long.
   const auto* bytes = reinterpret_cast<const std::byte*>(slot.words.data());
@@ -613,10 +620,7 @@ void NUQEntity::NotifyFather() const {
   for (const auto& annex : father_->dependents_->annexes) annex->OnChildChanged(*this);
 }
 
-bool NUQEntity::IsIndexedName(const NUQPLMAttribute& attribute) const {
-  const auto naming = type_.NamingAttributes();
-  return father_ && std::find(naming.begin(), naming.end(), &attribute) != naming.end();
-}
+bool NUQEntity::IsIndexedName(const NUQPLMAttribute& attribute) const { return father_ && type_.IsNaming(attribute); }
 
 NUQNameIndex* NUQEntity::NameIndexFor(const NUQPLMAttribute& attribute) const {
   return const_cast<NUQNameIndex*>(father_->FindNameIndex(CoreType(), attribute.name));
