@@ -3,6 +3,19 @@
 #include "NUQIPLMClientCoreEntity.h"
 #include "NUQIPLMClientCoreInformSEOnAction.h"
 
+/// What a modeler's `NUQIPLMClientCoreInformSEOnAction` of one entity does at its deletion, handed to the store by a
+/// modeler that knows that hook for its own, so that the entity is not asked for the interface. The store tells it as
+/// it tells the interface, and only while the entity answers `IsNull` false.
+class NUQPLMDeletionHook {
+ public:
+  virtual HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) const = 0;
+  virtual HRESULT BeforeDelete() const { return S_OK; }
+  virtual HRESULT BeforeDeleteInContext(NUQDeletionContext context) const = 0;
+
+ protected:
+  ~NUQPLMDeletionHook() = default;
+};
+
 /// The transaction of the open session. Its changes take effect at once.
 class NUQPLMClientCore {
  public:
@@ -25,6 +38,9 @@ class NUQPLMClientCore {
   /// `DeleteEntities` of a list that holds `entity` alone, which it need not make.
   virtual HRESULT DeleteEntity(const NUQEntitySR& entity,
                                NUQDeletionContext context = NUQDeletionContext::Explicit) = 0;
+  /// `DeleteEntity`, where `hook` stands for the entity's own hook; what goes with the entity is asked as ever.
+  virtual HRESULT DeleteEntity(const NUQEntitySR& entity, NUQDeletionContext context,
+                               const NUQPLMDeletionHook& hook) = 0;
 
   /// Grows whenever the structure changes, in any session: an entity is made, joins or leaves a father, an instance or
   /// a relation is pointed at another target, a port at another object, an entity is deleted or unloaded. Attribute

@@ -80,6 +80,16 @@ TEST_F(Deletion, AsksAllBeforeItTellsAnyAndLeavesThemHarmless) {
   EXPECT_EQ(TryDelete(a), E_INVALIDARG);
 }
 
+TEST_F(Deletion, ARemovedInstanceIsToldByTheHookThatItsLateTypeGives) {
+  const NUQEntitySR loose = Watched("Loose");
+  const NUQEntitySR welded = Watched("Welded");
+  EXPECT_EQ(TryRemove(frame, Object(welded.Get())), E_UNEXPECTED);
+  EXPECT_EQ(TryRemove(frame, Object(loose.Get())), S_OK);
+
+  EXPECT_THAT(calls, ElementsAre("check Welded in Frame 1", "check Loose in Frame 1", "delete Loose in Frame 1"));
+  EXPECT_THAT(ChildNames(frame), ElementsAre("Welded"));
+}
+
 TEST_F(Deletion, OneRefusalKeepsEverything) {
   const NUQEntitySR loose = Watched("Loose");
   EXPECT_EQ(NUQPLMClientCore::GetCurrent()->DeleteEntities({loose, Watched("Welded")}), E_UNEXPECTED);

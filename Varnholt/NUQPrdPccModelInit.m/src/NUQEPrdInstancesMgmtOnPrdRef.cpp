@@ -223,7 +223,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::DeleteInstance(const NUQBaseUnknown_var& i
   const NUQEntitySR entity = NUQEntityOf(instance.Get());
   if (!transaction || !entity) return E_FAIL;
   // The client core would as readily delete a reference, with all that it aggregates.
-  return NUQPrdAnswers<NUQIPLMNavInstance>(*instance) ? transaction->DeleteEntity(entity) : E_INVALIDARG;
+  return NUQPrdAnswers<NUQIPLMNavInstance>(*instance) ? NUQPrdDeleteInstanceEntity(*transaction, entity) : E_INVALIDARG;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQBaseUnknown_var& inserted,

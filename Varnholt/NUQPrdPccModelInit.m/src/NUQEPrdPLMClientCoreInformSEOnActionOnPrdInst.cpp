@@ -27,45 +27,83 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
   NUQ_DECLARE_CLASS;
 
  public:
-  HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) override {
-    // The instance's view is made where it is used: a removal that was checked needs none without a customer's rule.
-    if (!NUQPrdAnswers<NUQIPrdObject>(*this)) return E_FAIL;
+  HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) override { return Check(*GetImpl(), context); }
+  HRESULT BeforeDeleteInContext(NUQDeletionContext context) override { return Tell(*GetImpl(), context); }
 
-    if (context != NUQDeletionContext::Forced) {
-      const bool skip = context == NUQDeletionContext::Cascade;
-      NUQ_RETURN_IF_FAILED(NUQPrdRunCheckDelete(*this, NUQIPrdObject::ClassId(), skip, /*repInstance=*/false));
-    }
-    if (NUQPrdCheckedRemoval::IsChecked(this)) return S_OK;
-    const NUQIPrdObject_var instance = this;
-    const NUQIPrdObject_var father = FatherOfInstance(instance);
-    if (!father || NUQPrdIsInAxisSystemOperation(father)) return S_OK;
-    NUQ_RETURN_IF_FAILED(
-        NUQPrdPositioningSRServices::CheckIntegrityRulesBeforeRemove(AsNavReference(father), AsNavInstance(instance)));
-    return S_OK;
-  }
-
-  HRESULT BeforeDeleteInContext(NUQDeletionContext context) override {
-    if (!NUQPrdAnswers<NUQIPrdObject>(*this)) return E_FAIL;
-
-    // A removal that was checked has its father in hand; otherwise the instance's view finds it.
-    const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(this);
-    const NUQBaseUnknown_var father = checked ? NUQBaseUnknown_var(&checked->Reference())
-                                              : NUQBaseUnknown_var(FatherOfInstance(NUQIPrdObject_var(this)));
-    if (!father) return S_OK;
-    std::optional<NUQPrdRemovalFather> found;
-    const NUQPrdRemovalFather& management = checked ? *checked : found.emplace(*father);
-    if (management) {
-      // The instance is passed as itself, which is what its view is compared by.
-      const NUQBaseUnknown_var instance = GetImpl();
-      // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
-      management.RemovePersistentInstance(instance, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
-      management.AnnounceRemoval(instance);
-    }
-    if (!NUQPrdNamesHearOfRemoval(*father)) return S_OK;
-    if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(this);
-    return S_OK;
-  }
+  /// What the hook of `instance`, the object itself, does.
+  static HRESULT Check(const NUQBaseUnknown& instance, NUQDeletionContext context);
+  static HRESULT Tell(const NUQBaseUnknown& instance, NUQDeletionContext context);
 };
 
 NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst, ClassKind::Forwarded, NUQLateType::kInstance);
 NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst);
+
+HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(const NUQBaseUnknown& instance,
+                                                             NUQDeletionContext context) {
+  // The instance's view is made where it is used: a removal that was checked needs none without a customer's rule.
+  if (!NUQPrdAnswers<NUQIPrdObject>(instance)) return E_FAIL;
+
+  if (context != NUQDeletionContext::Forced) {
+    const bool skip = context == NUQDeletionContext::Cascade;
+    NUQ_RETURN_IF_FAILED(NUQPrdRunCheckDelete(instance, NUQIPrdObject::ClassId(), skip, /*repInstance=*/false));
+  }
+  if (NUQPrdCheckedRemoval::IsChecked(&instance)) return S_OK;
+  const NUQIPrdObject_var object = &instance;
+  const NUQIPrdObject_var father = FatherOfInstance(object);
+  if (!father || NUQPrdIsInAxisSystemOperation(father)) return S_OK;
+  NUQ_RETURN_IF_FAILED(
+      NUQPrdPositioningSRServices::CheckIntegrityRulesBeforeRemove(AsNavReference(father), AsNavInstance(object)));
+  return S_OK;
+}
+
+HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Tell(const NUQBaseUnknown& instance,
+                                                            NUQDeletionContext context) {
+  if (!NUQPrdAnswers<NUQIPrdObject>(instance)) return E_FAIL;
+
+  // A removal that was checked has its father in hand; otherwise the instance's view finds it.
+  const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(&instance);
+  const NUQBaseUnknown_var father = checked ? NUQBaseUnknown_var(&checked->Reference())
+                                            : NUQBaseUnknown_var(FatherOfInstance(NUQIPrdObject_var(&instance)));
+  if (!father) return S_OK;
+  std::optional<NUQPrdRemovalFather> found;
+  const NUQPrdRemovalFather& management = checked ? *checked : found.emplace(*father);
+  // The instance is passed as itself, which is what its view is compared by.
+  NUQBaseUnknown* itself = instance.GetImpl();
+  if (management) {
+    // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
+    const NUQBaseUnknown_var held = itself;
+    management.RemovePersistentInstance(held, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
+    management.AnnounceRemoval(held);
+  }
+  if (!NUQPrdNamesHearOfRemoval(*father)) return S_OK;
+  if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(itself);
+  return S_OK;
+}
+
+namespace {
+
+/// The module's own hook of an instance, told as the function that it is.
+class OwnDeletionHook final : public NUQPLMDeletionHook {
+ public:
+  explicit OwnDeletionHook(const NUQBaseUnknown& instance) : instance_(instance) {}
+  HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) const override {
+    return NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(instance_, context);
+  }
+  HRESULT BeforeDeleteInContext(NUQDeletionContext context) const override {
+    return NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Tell(instance_, context);
+  }
+
+ private:
+  const NUQBaseUnknown& instance_;
+};
+
+}  // namespace
+
+HRESULT NUQPrdDeleteInstanceEntity(NUQPLMClientCore& transaction, const NUQEntitySR& entity) {
+  const NUQMetaClass::Binding* binding =
+      entity->GetImpl()->GetMetaObject()->FindBinding(NUQIPLMClientCoreInformSEOnAction::ClassId());
+  if (!binding || binding->implementation != NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::MetaObject()) {
+    return transaction.DeleteEntity(entity);
+  }
+  return transaction.DeleteEntity(entity, NUQDeletionContext::Explicit, OwnDeletionHook(*entity->GetImpl()));
+}

@@ -3,6 +3,7 @@
 // The steps of the removal of a product instance that its father takes.
 
 #include "NUQIPrdInstancesMgmt.h"
+#include "NUQPLMClientCore.h"
 
 /// The instance management of the reference that a product instance is removed from. Where it is the reference's own,
 /// it is not made: each step does what its operation would, and the lists that the operation takes are made only
@@ -39,3 +40,7 @@ class NUQPrdRemovalFather {
 /// Whether `RemovePLMInstance` of the father's instance-name manager could do anything. The product reference's own
 /// only checks the instance, whose names leave the father's index with its entity, and is not asked.
 bool NUQPrdNamesHearOfRemoval(const NUQBaseUnknown& father);
+
+/// `DeleteEntity` of a product instance's entity. Where the instance's late type gives its deletion hook to the
+/// module's class, the hook is told as the function that it is, and the instance makes no extension for it.
+HRESULT NUQPrdDeleteInstanceEntity(NUQPLMClientCore& transaction, const NUQEntitySR& entity);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <span>
 #include <unordered_set>
 
@@ -80,16 +81,44 @@ bool WouldHarmSurvivors(std::span<const NUQEntitySR> named, EntitySpan doomed) {
   return false;
 }
 
-using Hooks = std::pmr::vector<NUQIPLMClientCoreInformSEOnAction_var>;
+/// An entity's hook: the one that its modeler handed over, or else the interface that the entity answers.
+class Hook {
+ public:
+  Hook(const NUQOmxSR<NUQEntity>& entity, const NUQPLMDeletionHook* given)
+      : entity_(*entity), given_(given), answered_(given ? nullptr : NUQIPLMClientCoreInformSEOnAction_var(entity)) {}
 
-/// Only the first `named` entities are asked; `asked` keeps their hooks for the telling.
-HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context, Hooks& asked) {
+  bool IsPresent() const { return given_ ? !entity_.IsNull() : answered_ && !answered_->IsNull(); }
+  HRESULT Check(NUQDeletionContext context) const {
+    return given_ ? given_->CheckBeforeDeleteInContext(context) : answered_->CheckBeforeDeleteInContext(context);
+  }
+  void Tell(NUQDeletionContext context) const {
+    if (given_) {
+      std::ignore = given_->BeforeDelete();
+      std::ignore = given_->BeforeDeleteInContext(context);
+    } else {
+      std::ignore = answered_->BeforeDelete();
+      std::ignore = answered_->BeforeDeleteInContext(context);
+    }
+  }
+
+ private:
+  const NUQEntity& entity_;
+  const NUQPLMDeletionHook* given_;
+  NUQIPLMClientCoreInformSEOnAction_var answered_;
+};
+
+using Hooks = std::pmr::vector<Hook>;
+
+/// Only the first `named` entities are asked, the one named through `given` where there is that; `asked` keeps their
+/// hooks for the telling.
+HRESULT AskModelers(EntitySpan doomed, std::size_t named, NUQDeletionContext context, const NUQPLMDeletionHook* given,
+                    Hooks& asked) {
   const UndecidedDeletion deletion{doomed, undecided};
   const auto whileAsking = NUQSetForScope(undecided, &deletion);
   asked.reserve(named);
   for (const auto& entity : doomed.first(named)) {
-    const NUQIPLMClientCoreInformSEOnAction_var& hooks = asked.emplace_back(entity);
-    if (hooks && !hooks->IsNull()) NUQ_RETURN_IF_FAILED(hooks->CheckBeforeDeleteInContext(context));
+    const Hook& hook = asked.emplace_back(entity, given);
+    if (hook.IsPresent()) NUQ_RETURN_IF_FAILED(hook.Check(context));
   }
   return S_OK;
 }
@@ -100,13 +129,12 @@ std::exception_ptr TellModelers(EntitySpan doomed, const Hooks& asked, NUQDeleti
   std::exception_ptr thrown;
   for (std::size_t index = 0; index < doomed.size(); ++index) {
     const bool isNamed = index < asked.size();
-    const NUQIPLMClientCoreInformSEOnAction_var hooks =
-        isNamed ? asked[index] : NUQIPLMClientCoreInformSEOnAction_var(doomed[index]);
-    if (!hooks || hooks->IsNull()) continue;
+    std::optional<Hook> cascaded;
+    const Hook& hook = isNamed ? asked[index] : cascaded.emplace(doomed[index], nullptr);
+    if (!hook.IsPresent()) continue;
     try {
       // A deletion, once decided, completes; a modeler's hook can only be told.
-      std::ignore = hooks->BeforeDelete();
-      std::ignore = hooks->BeforeDeleteInContext(isNamed ? context : NUQDeletionContext::Cascade);
+      hook.Tell(isNamed ? context : NUQDeletionContext::Cascade);
     } catch (...) {
       if (!thrown) thrown = std::current_exception();
     }
@@ -225,7 +253,13 @@ HRESULT NUQEntityStore::DeleteEntity(const NUQEntitySR& entity, NUQDeletionConte
   return Delete(std::span(&entity, 1), context);
 }
 
-HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletionContext context) {
+HRESULT NUQEntityStore::DeleteEntity(const NUQEntitySR& entity, NUQDeletionContext context,
+                                     const NUQPLMDeletionHook& hook) {
+  return Delete(std::span(&entity, 1), context, &hook);
+}
+
+HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletionContext context,
+                               const NUQPLMDeletionHook* given) {
   if (std::any_of(entities.begin(), entities.end(),
                   [](const NUQEntitySR& entity) { return !entity || entity->IsNull(); })) {
     return E_INVALIDARG;
@@ -257,7 +291,7 @@ HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletio
   }
   if (WouldHarmSurvivors(entities, doomed)) return E_FAIL;
   Hooks asked(&arena);
-  NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context, asked));
+  NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context, given, asked));
 
   const std::exception_ptr thrown = TellModelers(doomed, asked, context);
   for (const auto& entity : EntitySpan(doomed).first(named)) {

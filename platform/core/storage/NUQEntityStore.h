@@ -22,6 +22,7 @@ class NUQEntityStore final : public NUQPLMClientCore {
   HRESULT DeleteEntities(const NUQListPtrNUQIPLMClientCoreSpecializedEntity& entities,
                          NUQDeletionContext context = NUQDeletionContext::Explicit) override;
   HRESULT DeleteEntity(const NUQEntitySR& entity, NUQDeletionContext context = NUQDeletionContext::Explicit) override;
+  HRESULT DeleteEntity(const NUQEntitySR& entity, NUQDeletionContext context, const NUQPLMDeletionHook& hook) override;
 
   /// `CreateEntity` where the reason of a failure does not matter: null then.
   NUQEntity* Create(const NUQPLMType& type, NUQEntity* father = nullptr, NUQEntity* target = nullptr);
@@ -48,7 +49,9 @@ class NUQEntityStore final : public NUQPLMClientCore {
   static void Condemn(NUQEntity& entity, Entities& doomed);
   static void CondemnDependents(Entities& doomed);
   static bool IsInstantiatedElsewhere(const NUQEntity& entity);
-  HRESULT Delete(std::span<const NUQEntitySR> entities, NUQDeletionContext context);
+  /// `given`, where there is one, is the hook of the one entity named.
+  HRESULT Delete(std::span<const NUQEntitySR> entities, NUQDeletionContext context,
+                 const NUQPLMDeletionHook* given = nullptr);
   void Remove(std::span<const NUQOmxSR<NUQEntity>> entities, NUQEntity::State state);
 
   /// The loaded and unloaded ones.
