@@ -27,6 +27,11 @@ bool NUQHyxObjectTypeAccessProtectedServices::DoesObjectSupportsType(const NUQBa
   return DoesObjectSupportsType(object, NUQGlobalFunctions::GetTypeDictionary()->FindType(typeName).Get());
 }
 
+const NUQPLMType* NUQHyxObjectTypeAccessProtectedServices::SchemaTypeOf(const NUQBaseUnknown_var& object) {
+  const NUQEntity* entity = NUQEntity::From(object.Get());
+  return entity ? &entity->GetType() : nullptr;
+}
+
 HRESULT NUQHyxObjectAttrReadServices::GetValue(const NUQIHyxObject_var& object, std::string_view name,
                                                NUQIValue_var& value) {
   value = object ? object->GetValue(name) : nullptr;

@@ -129,6 +129,13 @@ HRESULT NUQHyxPLMCoreServices::RetrieveTypeOf(const NUQBaseUnknown_var& object, 
   return RetrieveTypeFromProxy(object, type);
 }
 
+bool NUQHyxPLMCoreServices::HasSchemaType(const NUQBaseUnknown_var& object) {
+  const NUQEntity* entity = NUQEntity::From(object.Get());
+  if (entity && NUQEntityValues::HasOwnKnowledgeView(*entity)) return true;
+  NUQIType_var type;
+  return SUCCEEDED(RetrieveTypeOf(object, type)) && type && type->PLMType();
+}
+
 HRESULT NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(const NUQIType_var& type,
                                                                      const NUQIAdpEnvironment* environment,
                                                                      NUQIInstance_var& proxy,

@@ -29,7 +29,10 @@ bool IsReferenceExtPos(const Reference& reference) { return isPositioned(referen
 
 bool IsAxisSystemReference(const Reference& reference) { return isAxisSystem(reference); }
 
-bool MayRefuseAdditionTo(const NUQBaseUnknown_var& parent) { return isPositioned(parent) || isAxisSystem(parent); }
+bool MayRefuseAdditionTo(const NUQBaseUnknown_var& parent) {
+  const NUQPLMType* type = NUQPrdTypeTest::SchemaTypeOf(parent);
+  return isPositioned(parent, type) || isAxisSystem(parent, type);
+}
 
 bool MayRefuseRemovalFrom(const NUQBaseUnknown_var& parent) { return isAxisSystem(parent); }
 

@@ -37,15 +37,20 @@ bool Reads(const NUQBaseUnknown_var& object, std::string_view attribute, std::st
 }
 
 /// A parent and a child that the aggregation rules look at. Both rules ask of their types, which never change, so each
-/// type is tested once, when first asked.
+/// type is tested once, when first asked, and the schema type of each object is found once for all its tests.
 class Pair {
  public:
-  Pair(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) : parent(parent), child(child) {}
+  Pair(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child)
+      : parent(parent),
+        child(child),
+        parentType_(NUQPrdTypeTest::SchemaTypeOf(parent)),
+        childType_(NUQPrdTypeTest::SchemaTypeOf(child)) {}
 
-  bool IsParentReference() { return Tested(isParentReference_, parent, kIsReference); }
-  bool IsParentRepReference() { return Tested(isParentRepReference_, parent, kIsRepReference); }
-  bool IsChildReference() { return Tested(isChildReference_, child, kIsReference); }
-  bool IsChildRepReference() { return Tested(isChildRepReference_, child, kIsRepReference); }
+  bool IsParentReference() { return Tested(isParentReference_, parent, parentType_, kIsReference); }
+  bool IsParentRepReference() { return Tested(isParentRepReference_, parent, parentType_, kIsRepReference); }
+  bool IsChildReference() { return Tested(isChildReference_, child, childType_, kIsReference); }
+  bool IsChildRepReference() { return Tested(isChildRepReference_, child, childType_, kIsRepReference); }
+  bool IsChildXCADAssembly() const { return kIsXCADAssembly(child, childType_); }
   bool IsParentTerminal() {
     if (!isParentTerminal_) isParentTerminal_ = NUQPrdIsTerminal(parent.Get()).value_or(false);
     return *isParentTerminal_;
@@ -57,10 +62,14 @@ class Pair {
   const NUQBaseUnknown_var& child;
 
  private:
-  static bool Tested(std::optional<bool>& answer, const NUQBaseUnknown_var& object, const NUQPrdTypeTest& isA) {
-    if (!answer) answer = isA(object);
+  static bool Tested(std::optional<bool>& answer, const NUQBaseUnknown_var& object, const NUQPLMType* type,
+                     const NUQPrdTypeTest& isA) {
+    if (!answer) answer = isA(object, type);
     return *answer;
   }
+
+  const NUQPLMType* parentType_;
+  const NUQPLMType* childType_;
 
   std::optional<bool> isParentReference_;
   std::optional<bool> isParentRepReference_;
@@ -94,7 +103,7 @@ HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
 
   const auto& [parent, child] = std::tie(pair.parent, pair.child);
   const bool isProduct = pair.IsChildReference();
-  if (!isProduct && !pair.IsChildRepReference() && !kIsXCADAssembly(child)) {
+  if (!isProduct && !pair.IsChildRepReference() && !pair.IsChildXCADAssembly()) {
     return NUQPrdRefuse("ProductERR_3200");
   }
   if (isProduct && pair.IsParentTerminal() && pair.IsParentReference()) {

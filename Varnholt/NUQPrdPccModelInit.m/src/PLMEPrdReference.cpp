@@ -79,20 +79,19 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
   return NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
 }
 
-/// Gives a new instance the values of the customer's rule, and a name unless the rule has given it one. `occasion` is
-/// what the rule is told, and may be null where there is none.
+/// Gives a new instance the values of the customer's rule, where `hasRule` says there is one, and a name unless the rule
+/// has given it one. `occasion` is what the rule is told, and may be null where there is none.
 HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
-                   const NUQBaseUnknown_var& instance, const NUQBRExtraParameters* occasion) {
-  NUQIType_var type;
-  NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeOf(instance, type));
-
+                   const NUQBaseUnknown_var& instance, const NUQBRExtraParameters* occasion, bool hasRule) {
   HRESULT result = S_OK;
   bool isNamed = false;
-  if (PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
+  if (hasRule) {
+    NUQIType_var type;
+    NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeOf(instance, type));
     NUQIInstance_var proxy;
     result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, occasion);
     if (SUCCEEDED(result) && proxy) result = Transfer(proxy, instance, isNamed);
-  } else if (!type || !type->PLMType()) {
+  } else if (!NUQHyxPLMCoreServices::HasSchemaType(instance)) {
     // Without a rule the proxy would stay empty, so none is made; a type that cannot have one still fails.
     result = E_INVALIDARG;
   }
@@ -159,12 +158,13 @@ HRESULT CreateInstances(const NUQBaseUnknown_var& parent, const NUQPrdAdditionFa
     instances.Append(instance);
 
     // Only the customer's rule reads the occasion, so without one it is not built.
+    const bool hasRule = PLMModelerBusinessLogicServices::HasAttributeInitialization();
     std::optional<NUQBRExtraParameters> implicit;
-    if (!occasion && PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
+    if (!occasion && hasRule) {
       if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
       implicit = ImplicitCreation(aggregating, child.reference);
     }
-    const HRESULT result = Initialize(parent, child.products, instance, implicit ? &*implicit : occasion);
+    const HRESULT result = Initialize(parent, child.products, instance, implicit ? &*implicit : occasion, hasRule);
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
     if (isParentPositioned && Positioning::IsReferenceExtPos(child.navigation)) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);

@@ -84,7 +84,10 @@ NUQ_DEFINE_EXTENSION(NUQEHyxObjectOnEntity, ClassKind::Stateless, kEntityLateTyp
 NUQ_BIND_BOA(NUQIHyxObject, NUQEHyxObjectOnEntity);
 
 NUQIType_var NUQEntityValues::TypeOf(const NUQEntity& entity) {
+  return HasOwnKnowledgeView(entity) ? NUQKnowledgeType::Of(&entity.GetType()) : nullptr;
+}
+
+bool NUQEntityValues::HasOwnKnowledgeView(const NUQEntity& entity) {
   const NUQMetaClass::Binding* view = entity.GetMetaObject()->FindBinding(NUQIHyxObject::ClassId());
-  const bool isOwn = view && view->implementation == NUQEHyxObjectOnEntity::MetaObject();
-  return isOwn ? NUQKnowledgeType::Of(&entity.GetType()) : nullptr;
+  return view && view->implementation == NUQEHyxObjectOnEntity::MetaObject();
 }

@@ -19,6 +19,8 @@ std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, const NUQPLMAt
 /// What the knowledge view of the entity gives as its type, read without making that view; null where the entity's late
 /// type binds another knowledge view than the entity's own.
 NUQIType_var TypeOf(const NUQEntity& entity);
+/// Whether `TypeOf` gives a type, which is then always that of a schema type.
+bool HasOwnKnowledgeView(const NUQEntity& entity);
 
 /// Stores a value, whether or not the attribute is controlled, with the codes of `NUQEntity::Write`.
 HRESULT Write(NUQEntity& entity, std::string_view attribute, const NUQIValue& value);
