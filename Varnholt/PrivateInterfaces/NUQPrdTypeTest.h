@@ -22,12 +22,20 @@ class NUQPrdTypeTest {
   bool operator()(const NUQBaseUnknown_var& object) const { return (*this)(object, SchemaTypeOf(object)); }
   /// The same for an object whose schema type is known already, from `SchemaTypeOf`: several tests of one object find
   /// it once.
-  bool operator()(const NUQBaseUnknown_var& object, const NUQPLMType* schemaType) const;
+  bool operator()(const NUQBaseUnknown_var& object, const NUQPLMType* schemaType) const {
+    // Schema types live as long as the process and are aligned, which leaves the lowest bit for the answer.
+    const auto key = reinterpret_cast<std::uintptr_t>(schemaType);
+    const std::uintptr_t last = last_.load(std::memory_order_relaxed);
+    return key && (last & ~std::uintptr_t{1}) == key ? (last & 1) != 0 : Test(object, key);
+  }
 
   /// The schema type from which an entity answers; null for an object that is no entity.
   static const NUQPLMType* SchemaTypeOf(const NUQBaseUnknown_var& object);
 
  private:
+  /// The answer found by walking, kept for the schema type `key` unless that is zero.
+  bool Test(const NUQBaseUnknown_var& object, std::uintptr_t key) const;
+
   std::string_view typeName_;
   /// The knowledge type of the schema type, which the knowledge layer keeps for the process.
   mutable std::atomic<const NUQIType*> type_ = nullptr;

@@ -45,8 +45,8 @@ struct NUQHyxPLMCoreServices {
   static HRESULT RetrieveTypeFromProxy(const NUQIHyxObject_var& proxy, NUQIType_var& type);
   /// The same for any object; an entity's type is read without making its knowledge view.
   static HRESULT RetrieveTypeOf(const NUQBaseUnknown_var& object, NUQIType_var& type);
-  /// Whether `RetrieveTypeOf` succeeds with a type that is one of the schema's, which `CreateProxy` needs. For an entity
-  /// whose knowledge view is its own, no type is taken for that.
+  /// Whether `RetrieveTypeOf` succeeds with a type that is one of the schema's, which `CreateProxy` needs. For an
+  /// entity whose knowledge view is its own, no type is taken for that.
   static bool HasSchemaType(const NUQBaseUnknown_var& object);
 
   /// Makes a proxy and lets the customer's rule fill it; the rule's code is the answer, and a failure gives no proxy.

@@ -45,6 +45,32 @@ TEST_F(AggregationRules, APartTakesNoProductAndItsDefinitionNoSecondShape) {
   EXPECT_THAT(Check(bolt, shape), IsRefusedWith("ProductERR_3204"));
 }
 
+TEST_F(AggregationRules, EachObjectIsJudgedByItsOwnTypeWhateverWasJudgedBefore) {
+  const Object profile = Entity(NUQTypeName::kQualificationProfile, "");
+  Store(frame, NUQAttr::kUsage, "3DPart");
+  Store(frame, NUQAttr::kNature, "Definition");
+  Store(shape, NUQAttr::kUsage, "3DShape");
+  using Case = std::tuple<const Object*, const Object*, const char*>;
+  const Case cases[] = {
+      {&frame, &bolt, nullptr},
+      {&frame, &profile, "ProductERR_3200"},
+      {&profile, &bolt, nullptr},
+      {&frame, &shape, "ProductERR_3204"},
+      {&bolt, &frame, nullptr},
+      {&profile, &profile, nullptr},
+      {&frame, &profile, "ProductERR_3200"},
+  };
+
+  // Twice round, so that each pair follows objects of other types.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [parent, child, refusal] : cases) {
+      EXPECT_THAT(Check(*parent, *child), refusal ? IsRefusedWith(refusal) : testing::Matcher<HRESULT>(S_OK))
+          << "round " << round << ", refusal " << (refusal ? refusal : "none");
+    }
+  }
+  EXPECT_EQ(TryAdd(frame, bolt), S_OK);
+}
+
 TEST_F(AggregationRules, TheCustomersRuleHasTheLastWordEvenWhereTheOthersDoNotApply) {
   NUQBusinessRules::Current().checkAggregation = [](NUQBaseUnknown*, const Objects&) { return E_UNEXPECTED; };
   const Object profile = Entity(NUQTypeName::kQualificationProfile, "");

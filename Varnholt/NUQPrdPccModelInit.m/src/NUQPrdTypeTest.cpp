@@ -5,12 +5,7 @@
 #include "NUQPLMBasicStructureServices.h"
 #include "NUQPLMType.h"
 
-bool NUQPrdTypeTest::operator()(const NUQBaseUnknown_var& object, const NUQPLMType* schemaType) const {
-  // Schema types live as long as the process and are aligned, which leaves the lowest bit for the answer.
-  const auto key = reinterpret_cast<std::uintptr_t>(schemaType);
-  const std::uintptr_t last = last_.load(std::memory_order_relaxed);
-  if (key && (last & ~std::uintptr_t{1}) == key) return (last & 1) != 0;
-
+bool NUQPrdTypeTest::Test(const NUQBaseUnknown_var& object, std::uintptr_t key) const {
   const NUQIType* type = type_.load(std::memory_order_acquire);
   if (!type) {
     // A name that is no type of the schema may come to be one, which would then take its place.

@@ -26,11 +26,6 @@ std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown_var& object, std::
   return NUQFLPZmoInstanceAdapter::ReadText(object.Get(), attribute);
 }
 
-/// "V_Scale" as `ReadText` reads it, with the attribute that an entity's type resolved once.
-std::optional<NUQUnicodeString> ReadScale(const NUQBaseUnknown_var& object) {
-  return NUQFLPZmoInstanceAdapter::ReadText(object.Get(), NUQAttr::kScale, &NUQPLMType::ScaleAttribute);
-}
-
 bool Reads(const NUQBaseUnknown_var& object, std::string_view attribute, std::string_view expected) {
   const std::optional<NUQUnicodeString> text = ReadText(object, attribute);
   return text && *text == expected;
@@ -86,8 +81,11 @@ HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
 }
 
 bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child) {
-  const std::optional<NUQUnicodeString> parentScale = ReadScale(parent);
-  const std::optional<NUQUnicodeString> childScale = parentScale ? ReadScale(child) : std::nullopt;
+  // "V_Scale" as `ReadText` reads it, with the attribute that an entity's type resolved once.
+  NUQUnicodeString parentHeld;
+  NUQUnicodeString childHeld;
+  const auto [parentScale, childScale] = NUQFLPZmoInstanceAdapter::ViewTexts(
+      parent.Get(), child.Get(), NUQAttr::kScale, &NUQPLMType::ScaleAttribute, parentHeld, childHeld);
   // A child of its parent's own scale, as most are, is never too large, whether or not the list has that scale.
   if (!childScale || *childScale == *parentScale) return false;
 

@@ -79,8 +79,8 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
   return NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
 }
 
-/// Gives a new instance the values of the customer's rule, where `hasRule` says there is one, and a name unless the rule
-/// has given it one. `occasion` is what the rule is told, and may be null where there is none.
+/// Gives a new instance the values of the customer's rule, where `hasRule` says there is one, and a name unless the
+/// rule has given it one. `occasion` is what the rule is told, and may be null where there is none.
 HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
                    const NUQBaseUnknown_var& instance, const NUQBRExtraParameters* occasion, bool hasRule) {
   HRESULT result = S_OK;

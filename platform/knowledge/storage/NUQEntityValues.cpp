@@ -23,6 +23,10 @@ bool HasValueType(const NUQPLMType& type, const NUQPLMAttribute& attribute) {
   return true;
 }
 
+bool IsSingleText(const NUQPLMAttribute& attribute) {
+  return attribute.kind == NUQOmxAny::Kind::String && !attribute.isMultiValued;
+}
+
 NUQOmxAny ToScalar(const NUQPLMAttribute& attribute, const NUQIValue& value) {
   const bool widens = attribute.kind == NUQOmxAny::Kind::Double && value.Content().As<int>();
   return widens ? NUQOmxAny(value.AsReal()) : value.Content();
@@ -47,12 +51,27 @@ std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entit
 std::optional<NUQUnicodeString> NUQEntityValues::ReadText(const NUQEntity& entity, const NUQPLMAttribute* attribute) {
   if (!attribute || !entity.IsSet(*attribute)) return std::nullopt;
 
-  if (attribute->kind == NUQOmxAny::Kind::String && !attribute->isMultiValued) {
+  if (IsSingleText(*attribute)) {
     return HasValueType(entity.GetType(), *attribute) ? std::optional<NUQUnicodeString>(entity.Text(*attribute))
                                                       : std::nullopt;
   }
   const NUQIValue_var value = Read(entity, attribute->name);
   return value ? std::optional(value->AsString()) : std::nullopt;
+}
+
+std::optional<std::string_view> NUQEntityValues::ViewText(const NUQEntity& entity, const NUQPLMAttribute* attribute,
+                                                          NUQUnicodeString& held) {
+  if (attribute && IsReadInPlace(entity.GetType(), *attribute)) {
+    return entity.IsSet(*attribute) ? std::optional(entity.Text(*attribute)) : std::nullopt;
+  }
+  std::optional<NUQUnicodeString> text = ReadText(entity, attribute);
+  if (!text) return std::nullopt;
+  held = std::move(*text);
+  return std::string_view(held);
+}
+
+bool NUQEntityValues::IsReadInPlace(const NUQPLMType& type, const NUQPLMAttribute& attribute) {
+  return IsSingleText(attribute) && HasValueType(type, attribute);
 }
 
 HRESULT NUQEntityValues::Write(NUQEntity& entity, std::string_view name, const NUQIValue& value) {

@@ -15,6 +15,12 @@ NUQIValue_var Read(const NUQEntity& entity, std::string_view attribute);
 std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, std::string_view attribute);
 /// The same for an attribute of the entity's type, found already; none for null.
 std::optional<NUQUnicodeString> ReadText(const NUQEntity& entity, const NUQPLMAttribute* attribute);
+/// Whether `ReadText` gives the stored text of an entity of the type as it stands, where the attribute is set.
+bool IsReadInPlace(const NUQPLMType& type, const NUQPLMAttribute& attribute);
+/// The same as `ReadText`, in place where `IsReadInPlace`; `held` keeps the text otherwise. The view lasts until the
+/// entity's value or `held` changes.
+std::optional<std::string_view> ViewText(const NUQEntity& entity, const NUQPLMAttribute* attribute,
+                                         NUQUnicodeString& held);
 
 /// What the knowledge view of the entity gives as its type, read without making that view; null where the entity's late
 /// type binds another knowledge view than the entity's own.

@@ -96,6 +96,47 @@ std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBase
   return value ? std::optional(value->AsString()) : std::nullopt;
 }
 
+namespace {
+
+std::optional<std::string_view> ViewText(const NUQBaseUnknown* object, std::string_view name,
+                                         const NUQPLMAttribute* (NUQPLMType::*attributeOf)() const,
+                                         NUQUnicodeString& held) {
+  const NUQEntity* entity = NUQEntity::From(object);
+  if (entity && entity->GetMetaObject()->FindBinding(NUQIInstance::ClassId())) {
+    const NUQPLMType& type = entity->GetType();
+    return NUQEntityValues::ViewText(*entity, attributeOf ? (type.*attributeOf)() : type.FindAttribute(name), held);
+  }
+  std::optional<NUQUnicodeString> text = NUQFLPZmoInstanceAdapter::ReadText(object, name, attributeOf);
+  if (!text) return std::nullopt;
+  held = std::move(*text);
+  return std::string_view(held);
+}
+
+}  // namespace
+
+std::pair<std::optional<std::string_view>, std::optional<std::string_view>> NUQFLPZmoInstanceAdapter::ViewTexts(
+    const NUQBaseUnknown* first, const NUQBaseUnknown* second, std::string_view name,
+    const NUQPLMAttribute* (NUQPLMType::*attributeOf)() const, NUQUnicodeString& firstHeld,
+    NUQUnicodeString& secondHeld) {
+  const NUQEntity* firstEntity = NUQEntity::From(first);
+  const NUQEntity* secondEntity = NUQEntity::From(second);
+  if (firstEntity && secondEntity && &firstEntity->GetType() == &secondEntity->GetType()) {
+    // The type gives both their late type too, and so their knowledge views.
+    const NUQPLMType& type = firstEntity->GetType();
+    const NUQPLMAttribute* attribute = attributeOf ? (type.*attributeOf)() : type.FindAttribute(name);
+    if (attribute && firstEntity->GetMetaObject()->FindBinding(NUQIInstance::ClassId()) &&
+        NUQEntityValues::IsReadInPlace(type, *attribute)) {
+      const auto read = [attribute](const NUQEntity& entity) {
+        return entity.IsSet(*attribute) ? std::optional(entity.Text(*attribute)) : std::nullopt;
+      };
+      const std::optional<std::string_view> firstText = read(*firstEntity);
+      return {firstText, firstText ? read(*secondEntity) : std::nullopt};
+    }
+  }
+  const std::optional<std::string_view> firstText = ViewText(first, name, attributeOf, firstHeld);
+  return {firstText, firstText ? ViewText(second, name, attributeOf, secondHeld) : std::nullopt};
+}
+
 void NUQFLPZmoInstanceAdapter::AdviseSpecificEvent(const NUQIHyxSignature& event,
                                                    const NUQListValNUQBaseUnknown_var& arguments) {
   if (const auto* listeners = NUQEntity::Of(this).FindAnnex<Listeners>()) listeners->events.Send(event, arguments);

@@ -37,6 +37,13 @@ class NUQFLPZmoInstanceAdapter : public NUQIParmPublisher {
   /// The same, where `attributeOf` gives the attribute of that name that an entity's type resolved once.
   static std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown* object, std::string_view name,
                                                   const NUQPLMAttribute* (NUQPLMType::*attributeOf)() const);
+  /// The same for two objects, the second read only where the first has a text, each in place where it can be: each
+  /// `held` keeps a text that cannot. For two entities of one type, which gives them one layout, the attribute is found
+  /// once. The views last until the objects' values or the `held` strings change.
+  static std::pair<std::optional<std::string_view>, std::optional<std::string_view>> ViewTexts(
+      const NUQBaseUnknown* first, const NUQBaseUnknown* second, std::string_view name,
+      const NUQPLMAttribute* (NUQPLMType::*attributeOf)() const, NUQUnicodeString& firstHeld,
+      NUQUnicodeString& secondHeld);
   void AdviseSpecificEvent(const NUQIHyxSignature& event, const NUQListValNUQBaseUnknown_var& arguments);
 
   NUQListValNUQAttributeInfos List() const;
