@@ -64,10 +64,10 @@ int NUQPCCLowestFreeNameNumber(const NUQBaseUnknown* object, NUQPLMCoreType type
   return index ? index->LowestFreeNumber(base) : 1;
 }
 
-NUQUnicodeString NUQPCCLowestFreeName(const NUQBaseUnknown* object, NUQPLMCoreType type, std::string_view base) {
-  const NUQNameIndex* index = NameIndexOf(object, type);
-  if (index) return NUQUnicodeString(index->LowestFreeName(base));
-  NUQUnicodeString name(base);
-  name += ".1";
-  return name;
+std::string_view NUQPCCLowestFreeName(const NUQBaseUnknown* object, NUQPLMCoreType type, std::string_view base,
+                                      NUQUnicodeString& storage) {
+  if (const NUQNameIndex* index = NameIndexOf(object, type)) return index->LowestFreeName(base);
+  storage = NUQUnicodeString(base);
+  storage += ".1";
+  return storage;
 }

@@ -41,14 +41,18 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
   if (!declaration.logicalNameAttribute.empty()) logicalNameAttribute_ = declaration.logicalNameAttribute;
   if (base) attributes_ = base->attributes_;
   attributes_.insert(attributes_.end(), declaration.attributes.begin(), declaration.attributes.end());
-  for (const NUQPLMAttribute& attribute : attributes_) {
+  for (NUQPLMAttribute& attribute : attributes_) {
+    const bool holdsText = !attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::String;
+    const bool isNaming = holdsText && IsNamingAttribute(attribute.name);
+    // Named by the platform's own text, a naming attribute is told from a name that the platform asks for by address.
+    if (isNaming)
+      attribute.name = attribute.name == NUQAttr::kExternalId ? NUQAttr::kExternalId : NUQAttr::kFunctionalName;
     NUQOmxAssert(!attributesByName_.Find(attribute.name), "attribute names are unique");
     attributesByName_.Add(attribute.name, &attribute);
     wordOf_.push_back(static_cast<std::uint32_t>(valueWords_));
     valueWords_ += WordsOf(attribute);
     if (!attribute.initialValue.IsNone()) initialized_.push_back(&attribute);
-    const bool holdsText = !attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::String;
-    if (holdsText && IsNamingAttribute(attribute.name)) namingAttributes_.at(namingCount_++) = &attribute;
+    if (isNaming) namingAttributes_.at(namingCount_++) = &attribute;
   }
   foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
   initialFlagBits_.resize((2 * attributes_.size() + 63) / 64);

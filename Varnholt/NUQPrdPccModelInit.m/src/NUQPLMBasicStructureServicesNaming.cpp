@@ -22,11 +22,11 @@ constexpr int kDefaultMaxLength = 100;
 /// `SetStringSva` of "PLM_ExternalID" by the instance's model attributes. A product instance's own write the name on
 /// its entity and announce the change; that is done here without making them, with the attribute that the type of the
 /// instance resolved once.
-HRESULT WriteName(NUQBaseUnknown* instance, const NUQUnicodeString& name) {
+HRESULT WriteName(NUQBaseUnknown* instance, std::string_view name) {
   if (!instance) return E_FAIL;
   if (!NUQPrdHasInstanceModelAttributes(*instance)) {
     const NUQIPsiModelAttributes_var attributes = instance;
-    return attributes ? attributes->SetStringSva(NUQAttr::kExternalId, name) : E_FAIL;
+    return attributes ? attributes->SetStringSva(NUQAttr::kExternalId, NUQUnicodeString(name)) : E_FAIL;
   }
   NUQPLMClientCoreAttrMgr attributes(instance, uDefaultKey);
   if (!attributes.GetEntity()) return E_FAIL;
@@ -46,20 +46,35 @@ struct OwnNameManager {
   HRESULT Initialize(NUQBaseUnknown* instance) const {
     return NUQPLMInstanceNameManagerServices::CheckChild(father, instance);
   }
-  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& name) const {
-    return NUQPLMInstanceNameManagerServices::ComputeUniqueName(father, reference, name);
+  /// `name` views the father's index, or `storage`.
+  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& storage, std::string_view& name) const {
+    return NUQPLMInstanceNameManagerServices::FindUniqueName(father, reference, storage, name);
   }
   HRESULT AddPLMInstance(NUQBaseUnknown*) const { return S_OK; }
 
   NUQBaseUnknown* father;
 };
 
+/// A manager of another class, which answers a name of its own.
+struct ClassNameManager {
+  HRESULT Initialize(NUQBaseUnknown* instance) const { return manager.Initialize(instance); }
+  HRESULT ComputeUniqueName(NUQBaseUnknown* reference, NUQUnicodeString& storage, std::string_view& name) const {
+    NUQ_RETURN_IF_FAILED(manager.ComputeUniqueName(reference, storage));
+    name = storage;
+    return S_OK;
+  }
+  HRESULT AddPLMInstance(NUQBaseUnknown* instance) const { return manager.AddPLMInstance(instance); }
+
+  NUQIPLMInstanceNameManager& manager;
+};
+
 template <class Manager>
-HRESULT NameThrough(Manager& manager, NUQBaseUnknown* reference, NUQBaseUnknown* instance) {
+HRESULT NameThrough(const Manager& manager, NUQBaseUnknown* reference, NUQBaseUnknown* instance) {
   if (FAILED(manager.Initialize(instance))) return E_FAIL;
 
-  NUQUnicodeString name;
-  NUQ_RETURN_IF_FAILED(manager.ComputeUniqueName(reference, name));
+  NUQUnicodeString storage;
+  std::string_view name;
+  NUQ_RETURN_IF_FAILED(manager.ComputeUniqueName(reference, storage, name));
   NUQ_RETURN_IF_FAILED(WriteName(instance, name));
   // The name is written; the manager's list only speeds up the next search.
   std::ignore = manager.AddPLMInstance(instance);
@@ -67,12 +82,9 @@ HRESULT NameThrough(Manager& manager, NUQBaseUnknown* reference, NUQBaseUnknown*
 }
 
 HRESULT NameThroughManager(NUQBaseUnknown* parent, NUQBaseUnknown* reference, NUQBaseUnknown* instance) {
-  if (NUQPrdHasOwnNameManager(*parent)) {
-    OwnNameManager manager{parent};
-    return NameThrough(manager, reference, instance);
-  }
+  if (NUQPrdHasOwnNameManager(*parent)) return NameThrough(OwnNameManager{parent}, reference, instance);
   const NUQIPLMInstanceNameManager_var manager = parent;
-  return manager ? NameThrough(*manager, reference, instance) : E_FAIL;
+  return manager ? NameThrough(ClassNameManager{*manager}, reference, instance) : E_FAIL;
 }
 
 bool IsRevision(const NUQUnicodeString& attribute) {

@@ -24,17 +24,26 @@ HRESULT NUQPLMInstanceNameManagerServices::UpdatePLMInstanceName(NUQBaseUnknown*
 
 HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
                                                              NUQUnicodeString& name) {
+  NUQUnicodeString storage;
+  std::string_view found;
+  NUQ_RETURN_IF_FAILED(FindUniqueName(owner, reference, storage, found));
+  name = NUQUnicodeString(found);
+  return S_OK;
+}
+
+HRESULT NUQPLMInstanceNameManagerServices::FindUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
+                                                          NUQUnicodeString& storage, std::string_view& name) {
   const NUQEntity* child = NUQEntity::Loaded(reference);
   if (!child) return E_INVALIDARG;
 
   std::string_view base = child->Name();
   NUQUnicodeString shortened;
   for (;;) {
-    NUQUnicodeString candidate = NUQPCCLowestFreeName(owner, NUQPLMCoreType::Instance, base);
-    const int room = kMaxNameLength - static_cast<int>(std::string_view(candidate).size() - base.size());
+    const std::string_view candidate = NUQPCCLowestFreeName(owner, NUQPLMCoreType::Instance, base, storage);
+    const int room = kMaxNameLength - static_cast<int>(candidate.size() - base.size());
     // A text has at least as many bytes as characters, so a short one need not be counted.
     if (base.size() <= static_cast<std::size_t>(room) || NUQUnicodeString(base).GetLengthInChar() <= room) {
-      name = std::move(candidate);
+      name = candidate;
       return S_OK;
     }
     shortened = NUQUnicodeString(base).Left(room);

@@ -28,6 +28,10 @@ class NUQPLMInstanceNameManagerServices : public NUQBaseUnknown {
   /// the reference but not the services: they need nothing else of them.
   static HRESULT CheckChild(const NUQBaseUnknown* owner, const NUQBaseUnknown* instance);
   static HRESULT ComputeUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference, NUQUnicodeString& name);
+  /// The same name, as a view of the owner's index of names, valid until its next search, or of `storage`: what writes
+  /// it at once need not copy it.
+  static HRESULT FindUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference, NUQUnicodeString& storage,
+                                std::string_view& name);
 
  protected:
   /// Appends the instances whose names must differ: by default the reference's product instances.
