@@ -24,28 +24,47 @@ HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view name, T& value) const {
   return attribute ? Get(*attribute, value) : E_INVALIDARG;
 }
 
+namespace {
+
+/// What a manager of the entity reads of one of its type's attributes.
 template <class T>
-HRESULT NUQPLMClientCoreAttrMgr::Get(const NUQPLMAttribute& attribute, T& value) const {
-  if (!entity_) return E_FAIL;
+HRESULT Read(const NUQEntity& entity, const NUQPLMAttribute& attribute, T& value) {
   if constexpr (std::is_same_v<T, NUQUnicodeString>) {
     // Read in place: an unset text reads as empty.
     if (!attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::String) {
-      value = NUQUnicodeString(Stored(entity_).Text(attribute));
+      value = NUQUnicodeString(entity.Text(attribute));
       return S_OK;
     }
   }
   if constexpr (std::is_same_v<T, bool>) {
     // Read in place too: an unset flag reads as false.
     if (!attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::Boolean) {
-      value = Stored(entity_).Flag(attribute);
+      value = entity.Flag(attribute);
       return S_OK;
     }
   }
-  const NUQOmxAny stored = Stored(entity_).Value(attribute);
+  const NUQOmxAny stored = entity.Value(attribute);
   if (stored.TryGet(value)) return S_OK;
   if (attribute.isMultiValued || attribute.kind != NUQOmxAny(T{}).GetKind()) return E_INVALIDARG;
   value = T{};
   return S_OK;
+}
+
+}  // namespace
+
+template <class T>
+HRESULT NUQPLMClientCoreAttrMgr::Get(const NUQPLMAttribute& attribute, T& value) const {
+  return entity_ ? Read(Stored(entity_), attribute, value) : E_FAIL;
+}
+
+const NUQPLMType* NUQPLMClientCoreAttrMgr::TypeOf(const NUQBaseUnknown& object) {
+  const NUQEntity* entity = NUQEntity::From(&object);
+  return entity ? &entity->GetType() : nullptr;
+}
+
+HRESULT NUQPLMClientCoreAttrMgr::ReadBoolean(const NUQBaseUnknown& entity, const NUQPLMAttribute& attribute,
+                                             bool& value) {
+  return Read(NUQEntity::Of(&entity), attribute, value);
 }
 
 template HRESULT NUQPLMClientCoreAttrMgr::Get(std::string_view, bool&) const;

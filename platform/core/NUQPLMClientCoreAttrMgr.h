@@ -53,6 +53,12 @@ class NUQPLMClientCoreAttrMgr {
 
   NUQIPLMClientCoreSpecializedEntity* GetEntity() const { return entity_.Get(); }
 
+  /// The type of an object that is an entity, which a manager of it reads; null for any other object. Neither this
+  /// nor the next makes a manager or holds the entity.
+  static const NUQPLMType* TypeOf(const NUQBaseUnknown& object);
+  /// What `GetBoolean` of an attribute of the type reads, for an object that `TypeOf` found to be an entity.
+  static HRESULT ReadBoolean(const NUQBaseUnknown& entity, const NUQPLMAttribute& attribute, bool& value);
+
  private:
   NUQEntitySR entity_;
 };

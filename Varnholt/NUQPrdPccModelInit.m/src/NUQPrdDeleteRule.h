@@ -2,8 +2,8 @@
 
 #include "NUQHandle.h"
 
-/// `NUQPsiAttributesServices::CheckIsJRVLControlled` of a list that holds `object` alone.
-HRESULT NUQPrdCheckIsJRVLControlled(const NUQBaseUnknown_var& object);
+/// `NUQPsiAttributesServices::CheckIsJRVLControlled` of a list that holds `object` alone, which may be null.
+HRESULT NUQPrdCheckIsJRVLControlled(const NUQBaseUnknown* object);
 
 /// `NUQPsiBusinessLogicServices::PrdRunCheckDelete` of a list that holds `object` alone, as its interface `listedAs`,
 /// which it must answer. The list is made only for the customer's rule, where the switch puts it in the module's place.

@@ -23,32 +23,40 @@ int PositionOf(std::string_view name, const NUQListValNUQIHyxParm_var& parameter
   return 0;
 }
 
-/// "V_isJRVLControlled" of a type, or null. A type never changes, so the last one met is remembered.
-const NUQPLMAttribute* IsJRVLControlledOf(const NUQPLMType& type) {
-  thread_local const NUQPLMType* last = nullptr;
-  thread_local const NUQPLMAttribute* attribute = nullptr;
-  if (&type != last) {
-    attribute = type.FindAttribute(NUQAttr::kIsJRVLControlled);
-    last = &type;
+/// How the entities of a type read "V_isJRVLControlled": whether their late type gives them a product instance's own
+/// model attributes, which read the entity, and with which of the type's attributes. An entity's late type is its
+/// type's, and a type never changes, so the last one met is remembered.
+struct JRVLRead {
+  const NUQPLMType* type = nullptr;
+  bool ownAttributes = false;
+  const NUQPLMAttribute* attribute = nullptr;
+};
+
+const JRVLRead& JRVLReadOf(const NUQPLMType& type, const NUQBaseUnknown& entity) {
+  thread_local JRVLRead last;
+  if (&type != last.type) {
+    last = {&type, NUQPrdHasInstanceModelAttributes(entity), type.FindAttribute(NUQAttr::kIsJRVLControlled)};
   }
-  return attribute;
+  return last;
 }
 
-/// What the object's model attributes read of "V_isJRVLControlled". A product instance's own read its entity, which
-/// is read here without making them, and with the attribute that its type resolved once.
-HRESULT ReadIsJRVLControlled(const NUQBaseUnknown_var& object, bool& isControlled) {
-  if (!object || !NUQPrdHasInstanceModelAttributes(*object)) {
+/// What the object's model attributes read of "V_isJRVLControlled". A product instance's own are not made: they read
+/// its entity in place, which is done here.
+HRESULT ReadIsJRVLControlled(const NUQBaseUnknown* object, bool& isControlled) {
+  const NUQPLMType* type = object ? NUQPLMClientCoreAttrMgr::TypeOf(*object) : nullptr;
+  const JRVLRead* read = type ? &JRVLReadOf(*type, *object) : nullptr;
+  const bool ownAttributes = read ? read->ownAttributes : object && NUQPrdHasInstanceModelAttributes(*object);
+  if (!ownAttributes) {
     return NUQIPsiModelAttributes_var(object)->GetBooleanSva(NUQAttr::kIsJRVLControlled, isControlled);
   }
-  const NUQPLMClientCoreAttrMgr attributes(object.Get(), uDefaultKey);
-  if (!attributes.GetEntity()) return E_FAIL;
-  const NUQPLMAttribute* attribute = IsJRVLControlledOf(attributes.GetEntity()->GetType());
-  return attribute ? attributes.Get(*attribute, isControlled) : E_INVALIDARG;
+  // Those of an object that is no entity read nothing.
+  if (!read) return E_FAIL;
+  return read->attribute ? NUQPLMClientCoreAttrMgr::ReadBoolean(*object, *read->attribute, isControlled) : E_INVALIDARG;
 }
 
 }  // namespace
 
-HRESULT NUQPrdCheckIsJRVLControlled(const NUQBaseUnknown_var& object) {
+HRESULT NUQPrdCheckIsJRVLControlled(const NUQBaseUnknown* object) {
   bool isControlled = false;
   const HRESULT result = ReadIsJRVLControlled(object, isControlled);
   return FAILED(result) || !isControlled ? E_FAIL : S_OK;
@@ -69,7 +77,7 @@ HRESULT NUQPsiAttributesServices::Check3DPartAvailabilityFromProxy(const NUQIIns
 }
 
 HRESULT NUQPsiAttributesServices::CheckIsJRVLControlled(const NUQListValNUQBaseUnknown_var& objects) {
-  for (const NUQBaseUnknown_var& object : objects) NUQ_RETURN_IF_FAILED(NUQPrdCheckIsJRVLControlled(object));
+  for (const NUQBaseUnknown_var& object : objects) NUQ_RETURN_IF_FAILED(NUQPrdCheckIsJRVLControlled(object.Get()));
   return S_OK;
 }
 
