@@ -370,11 +370,15 @@ HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) 
     return S_OK;
   }
   NUQNameIndex* index = NameIndexFor(attribute);
-  if (const std::string_view name = Text(attribute); index && !name.empty()) index->Erase(name, *this);
-  const Slot before = Take(attribute);
+  // A new entity's first name has none before it to take out of the index.
+  const bool wasSet = IsSet(attribute);
+  if (const std::string_view name = wasSet ? Text(attribute) : std::string_view(); index && !name.empty()) {
+    index->Erase(name, *this);
+  }
+  const Slot before = wasSet ? Take(attribute) : Slot();
   Place(attribute, fresh);
   try {
-    if (const std::string_view name = Text(attribute); !name.empty()) {
+    if (const std::string_view name = fresh.isSet ? Text(attribute) : std::string_view(); !name.empty()) {
       if (!index) index = &MakeNameIndex(attribute);
       index->Insert(name, *this);
     }

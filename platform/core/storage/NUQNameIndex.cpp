@@ -180,6 +180,7 @@ void NUQNameIndex::NoteFreed(std::string_view name) {
   if (numbers.AreAllFreed()) {
     if (lastTaken_ == lastFreed_) lastTaken_ = nullptr;
     if (found_.record == lastFreed_) found_.record = nullptr;
+    if (found_.prefix == lastFreed_) found_.prefix = nullptr;
     numbersByBase_.erase(numbersByBase_.find(record->first));
     lastFreed_ = nullptr;
   }
@@ -195,11 +196,14 @@ namespace {
 /// The names that a search for a base's lowest free number tries, each written over the last in one text.
 class NumberedNames {
  public:
-  NumberedNames(std::string_view base, NUQString& text) : prefix_(base.size() + 1) {
-    if (text.size() < prefix_ + kDigits) text.resize(prefix_ + kDigits);
+  /// `isWritten` says that `text` begins with `base` and "." already.
+  NumberedNames(std::string_view base, NUQString& text, bool isWritten) : prefix_(base.size() + 1) {
+    if (!isWritten) {
+      if (text.size() < prefix_ + kDigits) text.resize(prefix_ + kDigits);
+      std::copy(base.begin(), base.end(), text.data());
+      text[base.size()] = '.';
+    }
     text_ = text.data();
-    std::copy(base.begin(), base.end(), text_);
-    text_[base.size()] = '.';
   }
   NumberedNames(const NumberedNames&) = delete;
   NumberedNames& operator=(const NumberedNames&) = delete;
@@ -228,8 +232,13 @@ std::string_view NUQNameIndex::Remember(const Slot& probe, std::size_t position,
 }
 
 std::string_view NUQNameIndex::LowestFreeName(std::string_view base) const {
+  // The base of the name added last is mostly the one asked for next, whose next number that name has moved on: then
+  // one probe finds that number free, behind the base that the last search wrote. Each way out has just found its
+  // number free.
+  Record* known = lastTaken_ && lastTaken_->first == base ? lastTaken_ : nullptr;
   found_.length = 0;
-  NumberedNames names(base, found_.text);
+  NumberedNames names(base, found_.text, known && known == found_.prefix);
+  found_.prefix = known;
   Slot probe;
   std::size_t position = 0;
   const auto isTaken = [&](int number) {
@@ -238,18 +247,17 @@ std::string_view NUQNameIndex::LowestFreeName(std::string_view base) const {
     return slots_[position].bearer != nullptr;
   };
 
-  // The base of the name added last is mostly the one asked for next, whose next number that name has moved on: then
-  // one probe finds that number free. Each way out has just found its number free.
-  Record* known = lastTaken_ && lastTaken_->first == base ? lastTaken_ : nullptr;
   if (!known) {
     const auto found = numbersByBase_.find(base);
     if (found == numbersByBase_.end()) {
       int next = 1;
       while (isTaken(next)) ++next;
       Record* record = next > 1 ? &*numbersByBase_.emplace(base, Numbers(next)).first : nullptr;
+      found_.prefix = record;
       return Remember(probe, position, record, next);
     }
     known = &*found;
+    found_.prefix = known;
   }
   Numbers& numbers = known->second;
   while (const int freed = numbers.LowestFreed()) {

@@ -72,7 +72,8 @@ class NUQNameIndex {
 
     int Next() const { return next_; }
     void Advance() {
-      MakeRoomBelow(next_ + 1);
+      // A word of bits serves 64 numbers.
+      if (static_cast<std::size_t>(next_) > 64 * freed_.size()) MakeRoomBelow(next_ + 1);
       ++next_;
     }
     /// Whether every number below `Next` has been freed.
@@ -139,6 +140,8 @@ class NUQNameIndex {
     std::uint64_t layout = 0;
     /// The record of its base, when there is one.
     Record* record = nullptr;
+    /// The record whose base and "." begin `text`, while it exists; null when none is known to.
+    const Record* prefix = nullptr;
     int number = 0;
 
     bool Is(std::string_view name) const { return length != 0 && std::string_view(text.data(), length) == name; }
