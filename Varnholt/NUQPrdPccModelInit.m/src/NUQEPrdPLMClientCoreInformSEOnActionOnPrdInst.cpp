@@ -33,6 +33,8 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
   /// What the hook of `instance`, the object itself, does.
   static HRESULT Check(const NUQBaseUnknown& instance, NUQDeletionContext context);
   static HRESULT Tell(const NUQBaseUnknown& instance, NUQDeletionContext context);
+  /// `Tell` of an instance that is known to answer `NUQIPrdObject`.
+  static HRESULT TellAnswering(const NUQBaseUnknown& instance, NUQDeletionContext context);
 };
 
 NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst, ClassKind::Forwarded, NUQLateType::kInstance);
@@ -58,8 +60,11 @@ HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(const NUQBaseUnknow
 
 HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Tell(const NUQBaseUnknown& instance,
                                                             NUQDeletionContext context) {
-  if (!NUQPrdAnswers<NUQIPrdObject>(instance)) return E_FAIL;
+  return NUQPrdAnswers<NUQIPrdObject>(instance) ? TellAnswering(instance, context) : E_FAIL;
+}
 
+HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::TellAnswering(const NUQBaseUnknown& instance,
+                                                                     NUQDeletionContext context) {
   // A removal that was checked has its father in hand; otherwise the instance's view finds it.
   const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(&instance);
   const NUQBaseUnknown_var father = checked ? NUQBaseUnknown_var(&checked->Reference())
@@ -89,8 +94,9 @@ class OwnDeletionHook final : public NUQPLMDeletionHook {
   HRESULT CheckBeforeDeleteInContext(NUQDeletionContext context) const override {
     return NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(instance_, context);
   }
+  /// The store tells the hook only after it has asked it, and the check refuses an instance that does not answer.
   HRESULT BeforeDeleteInContext(NUQDeletionContext context) const override {
-    return NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Tell(instance_, context);
+    return NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::TellAnswering(instance_, context);
   }
 
  private:
