@@ -96,6 +96,12 @@ const NUQUnicodeString* LongText(const std::byte* slot) {
   return std::to_integer<std::uint8_t>(slot[kShortText]) == kLongText ? Load<const NUQUnicodeString*>(slot) : nullptr;
 }
 
+/// The text of a slot that holds one.
+std::string_view TextIn(const std::byte* slot) {
+  if (const NUQUnicodeString* text = LongText(slot)) return *text;
+  return {reinterpret_cast<const char*>(slot), std::to_integer<std::size_t>(slot[kShortText])};
+}
+
 }  // namespace
 
 NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
@@ -263,10 +269,7 @@ NUQOmxAny NUQEntity::Value(const NUQPLMAttribute& attribute) const {
 }
 
 std::string_view NUQEntity::Text(const NUQPLMAttribute& attribute) const {
-  if (!HoldsText(attribute) || !IsSet(attribute)) return {};
-  const std::byte* slot = SlotOf(attribute);
-  if (const NUQUnicodeString* text = LongText(slot)) return *text;
-  return {reinterpret_cast<const char*>(slot), std::to_integer<std::size_t>(slot[kShortText])};
+  return HoldsText(attribute) && IsSet(attribute) ? TextIn(SlotOf(attribute)) : std::string_view();
 }
 
 NUQEntitySR NUQEntity::GetSpecializedEntity(NUQModelerKey, std::string_view typeName) const {
@@ -378,7 +381,8 @@ HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) 
   const Slot before = wasSet ? Take(attribute) : Slot();
   Place(attribute, fresh);
   try {
-    if (const std::string_view name = fresh.isSet ? Text(attribute) : std::string_view(); !name.empty()) {
+    // A naming attribute holds a text, which is set as the fresh value is.
+    if (const std::string_view name = fresh.isSet ? TextIn(SlotOf(attribute)) : std::string_view(); !name.empty()) {
       if (!index) index = &MakeNameIndex(attribute);
       index->Insert(name, *this);
     }
