@@ -51,18 +51,20 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
     attributesByName_.Add(attribute.name, &attribute);
     wordOf_.push_back(static_cast<std::uint32_t>(valueWords_));
     valueWords_ += WordsOf(attribute);
-    if (!attribute.initialValue.IsNone()) initialized_.push_back(&attribute);
     if (isNaming) namingAttributes_.at(namingCount_++) = &attribute;
   }
   foundValueTypes_ = std::vector<std::atomic<bool>>(attributes_.size());
   initialFlagBits_.resize((2 * attributes_.size() + 63) / 64);
   const auto raise = [this](std::size_t bit) { initialFlagBits_[bit / 64] |= std::uint64_t{1} << (bit % 64); };
-  for (const NUQPLMAttribute* attribute : initialized_) {
-    const bool isFlag = !attribute->isMultiValued && attribute->kind == NUQOmxAny::Kind::Boolean;
-    const bool* flag = isFlag ? attribute->initialValue.As<bool>() : nullptr;
-    if (!flag) continue;
-    raise(SlotOf(*attribute));
-    if (*flag) raise(attributes_.size() + SlotOf(*attribute));
+  for (const NUQPLMAttribute& attribute : attributes_) {
+    if (attribute.initialValue.IsNone()) continue;
+    const bool isFlag = !attribute.isMultiValued && attribute.kind == NUQOmxAny::Kind::Boolean;
+    if (const bool* flag = isFlag ? attribute.initialValue.As<bool>() : nullptr) {
+      raise(SlotOf(attribute));
+      if (*flag) raise(attributes_.size() + SlotOf(attribute));
+    } else {
+      initialValues_.push_back(&attribute);
+    }
   }
   modified_ = FindAttribute(NUQAttr::kModified);
   nameAttribute_ = FindAttribute(NUQAttr::kExternalId);

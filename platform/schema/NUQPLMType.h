@@ -69,8 +69,9 @@ class NUQPLMType {
   /// The inherited attributes, then its own.
   std::span<const NUQPLMAttribute> Attributes() const { return attributes_; }
   const NUQPLMAttribute* FindAttribute(std::string_view name) const;
-  /// Those of `Attributes` that have an initial value, in their order: all that a new entity holds.
-  std::span<const NUQPLMAttribute* const> InitializedAttributes() const { return initialized_; }
+  /// Those of `Attributes` that have an initial value other than a flag's, in their order. A new entity holds these,
+  /// and the flags of `InitialFlagBits`.
+  std::span<const NUQPLMAttribute* const> InitialValues() const { return initialValues_; }
   /// The words that an entity keeps before its values: a presence bit for each of `Attributes`, in their order, then
   /// one more for each, that of a flag holding its value; as few words as both take. Of a new entity, where each flag
   /// with an initial value is set to it and nothing else is set.
@@ -131,7 +132,7 @@ class NUQPLMType {
   NUQPLMCoreType coreType_;
   NUQMetaClass* lateType_;
   std::vector<NUQPLMAttribute> attributes_;
-  std::vector<const NUQPLMAttribute*> initialized_;
+  std::vector<const NUQPLMAttribute*> initialValues_;
   std::vector<std::uint64_t> initialFlagBits_;
   NUQNameTable<const NUQPLMAttribute> attributesByName_;
   std::vector<std::uint32_t> wordOf_;

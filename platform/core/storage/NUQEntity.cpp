@@ -121,12 +121,10 @@ NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(t
   static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
   // The flags, the usual initial values, came with their bits; any other value is copied.
   try {
-    for (const NUQPLMAttribute* attribute : type.InitializedAttributes()) {
-      if (!HoldsFlag(*attribute)) Store(*attribute, attribute->initialValue);
-    }
+    for (const NUQPLMAttribute* attribute : type.InitialValues()) Store(*attribute, attribute->initialValue);
   } catch (...) {
     // No destructor runs for an entity that was never made.
-    for (const NUQPLMAttribute* attribute : type.InitializedAttributes()) Clear(*attribute);
+    for (const NUQPLMAttribute* attribute : type.InitialValues()) Clear(*attribute);
     throw;
   }
   Touch();
@@ -583,7 +581,8 @@ void NUQEntity::JoinFather(NUQEntity& father) {
   Chain& siblings = father.GetDependents().children[static_cast<int>(CoreType())];
   father_ = &father;
   Join(siblings, &NUQEntity::amongChildren_);
-  for (const NUQPLMAttribute* attribute : type_.InitializedAttributes()) IndexName(*attribute);
+  // Only texts are indexed, and a new entity holds no other values than its flags and these.
+  for (const NUQPLMAttribute* attribute : type_.InitialValues()) IndexName(*attribute);
   NotifyFather();
 }
 
