@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <random>
 #include <vector>
-
-#include <gmock/gmock.h>
 
 #include "NUQEntityHeap.h"
 
@@ -51,7 +51,7 @@ TEST_F(EntityHeap, ReusesTheLowestFreeBlockFirstWhateverTheOrderOfFreeing) {
   for (const int number : {0, 4, 8, kCount - 2}) EXPECT_TRUE(Holds(number));
 }
 
-TEST_F(EntityHeap, RefillsFreedChunksInOrderWhateverTheOrderOfFreeing) {
+TEST_F(EntityHeap, RefillsWhollyFreedChunksInOrderWhateverTheOrderOfFreeing) {
   const std::ptrdiff_t stride = static_cast<char*>(blocks[1]) - static_cast<char*>(blocks[0]);
   ASSERT_GE(stride, static_cast<std::ptrdiff_t>(kBytes));
   ASSERT_GT(Adjacent(blocks, stride), kCount * 95 / 100);
@@ -61,14 +61,10 @@ TEST_F(EntityHeap, RefillsFreedChunksInOrderWhateverTheOrderOfFreeing) {
   std::shuffle(order.begin(), order.end(), std::mt19937{7});
   for (const int number : order) Free(number);
 
-  // The first chunk is the one kept; the others went back to the system and are taken anew.
-  EXPECT_EQ(heap.Allocate(kBytes), blocks[0]);
-  std::vector<void*> again{blocks[0]};
-  for (int number = 1; number < kCount; ++number) again.push_back(heap.Allocate(kBytes));
-  EXPECT_EQ(again[1], blocks[1]);
-  EXPECT_GT(Adjacent(again, stride), kCount * 95 / 100);
-  std::sort(again.begin(), again.end());
-  EXPECT_EQ(std::adjacent_find(again.begin(), again.end()), again.end());
+  // Every chunk stayed, and they are filled again in the order in which they were first filled.
+  std::vector<void*> again;
+  for (int number = 0; number < kCount; ++number) again.push_back(heap.Allocate(kBytes));
+  EXPECT_EQ(again, blocks);
 }
 
 TEST_F(EntityHeap, KeepsSizesAndLargeBlocksApart) {

@@ -107,7 +107,8 @@ std::string_view TextIn(const std::byte* slot) {
 
 NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
   const std::span bits = type.InitialFlagBits();
-  void* memory = NUQEntityHeap::TakeForEntity(sizeof(NUQEntity) + (bits.size() + type.ValueWords()) * sizeof(std::uint64_t));
+  void* memory =
+      NUQEntityHeap::TakeForEntity(sizeof(NUQEntity) + (bits.size() + type.ValueWords()) * sizeof(std::uint64_t));
   auto* words = reinterpret_cast<std::uint64_t*>(static_cast<std::byte*>(memory) + sizeof(NUQEntity));
   std::fill(std::copy(bits.begin(), bits.end(), words), words + bits.size() + type.ValueWords(), std::uint64_t{0});
   try {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -100,7 +99,7 @@ class NUQEntityHeap::Pool {
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
   ~Pool() {
-    for (Chunk* chunk : chunks_) Release(chunk);
+    for (Chunk* chunk : chunks_) ::operator delete(chunk);
   }
 
   void* Allocate() {
@@ -110,8 +109,7 @@ class NUQEntityHeap::Pool {
     const auto bit = static_cast<std::size_t>(std::countr_zero(chunk.free[word]));
     chunk.free[word] &= chunk.free[word] - 1;
     if (chunk.free[word] == 0) chunk.nonEmptyWords &= ~(std::uint64_t{1} << word);
-    if (chunk.freeBlocks-- == blocksPerChunk_ && spare_ == &chunk) spare_ = nullptr;
-    if (chunk.freeBlocks == 0) withFree_.Erase(chunk.index);
+    if (--chunk.freeBlocks == 0) withFree_.Erase(chunk.index);
     void* block = BlocksOf(chunk) + (word * kWordBits + bit) * blockBytes_ + sizeof(Chunk*);
     Chunk::Owner(block) = &chunk;
     return block;
@@ -122,7 +120,6 @@ class NUQEntityHeap::Pool {
     chunk.free[number / kWordBits] |= std::uint64_t{1} << (number % kWordBits);
     chunk.nonEmptyWords |= std::uint64_t{1} << (number / kWordBits);
     if (chunk.freeBlocks++ == 0) withFree_.Insert(chunk.index);
-    if (chunk.freeBlocks == blocksPerChunk_) KeepOrRelease(chunk);
   }
 
  private:
@@ -130,52 +127,23 @@ class NUQEntityHeap::Pool {
   static std::byte* BlocksOf(Chunk& chunk) { return reinterpret_cast<std::byte*>(&chunk) + kHeaderBytes; }
 
   Chunk& AddChunk() {
-    // Room for the chunk in every list first, so that nothing is left half done when memory runs out.
-    const std::size_t index = vacant_.empty() ? chunks_.size() : vacant_.front();
+    // Room for the chunk in both lists first, so that nothing is left half done when memory runs out.
+    const std::size_t index = chunks_.size();
     if (index == chunks_.capacity()) {
       chunks_.reserve(std::max<std::size_t>(2 * index, 16));
-      vacant_.reserve(chunks_.capacity());
       withFree_.Reserve(chunks_.capacity());
     }
     auto* chunk = new (::operator new(kChunkBytes)) Chunk(*this, index, blocksPerChunk_);
-    if (index == chunks_.size()) {
-      chunks_.push_back(chunk);
-    } else {
-      std::ranges::pop_heap(vacant_, std::greater{});
-      vacant_.pop_back();
-      chunks_[index] = chunk;
-    }
+    chunks_.push_back(chunk);
     withFree_.Insert(index);
     return *chunk;
   }
 
-  /// One wholly free chunk stays, the one that comes first.
-  void KeepOrRelease(Chunk& chunk) noexcept {
-    if (!spare_) {
-      spare_ = &chunk;
-      return;
-    }
-    Chunk* later = spare_->index < chunk.index ? &chunk : std::exchange(spare_, &chunk);
-    withFree_.Erase(later->index);
-    chunks_[later->index] = nullptr;
-    vacant_.push_back(later->index);
-    std::ranges::push_heap(vacant_, std::greater{});
-    Release(later);
-  }
-
-  static void Release(Chunk* chunk) noexcept {
-    if (chunk) ::operator delete(chunk, kChunkBytes);
-  }
-
   std::size_t blockBytes_;
   std::size_t blocksPerChunk_;
-  /// By index; null where a chunk went back to the system.
+  /// In the order they were made.
   std::vector<Chunk*> chunks_;
-  /// The indices of the null chunks, as a heap whose top is the lowest.
-  std::vector<std::size_t> vacant_;
   LowestFirstSet withFree_;
-  /// The chunk that is wholly free, if any.
-  Chunk* spare_ = nullptr;
 };
 
 NUQEntityHeap::NUQEntityHeap() = default;

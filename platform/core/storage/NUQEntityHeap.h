@@ -33,8 +33,9 @@ class NUQEntityHeap {
 
   /// The lowest free block of the size's class; 8-aligned; throws std::bad_alloc.
   void* Allocate(std::size_t size);
-  /// Of the chunks that this leaves wholly free, one is kept for the blocks that follow, and the others go back to the
-  /// system.
+  /// The block's chunk stays with the heap even when wholly free: returned to the system and taken again, chunks were
+  /// measured to slow down the adds and removals of large assemblies. The heap so holds, for each size, what the most
+  /// entities of that size that were ever alive at once needed.
   static void Free(void* block) noexcept;
 
  private:
