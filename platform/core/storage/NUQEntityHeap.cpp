@@ -70,7 +70,8 @@ struct NUQEntityHeap::Chunk {
   static constexpr std::size_t kFreeWords = kMostBlocks / kWordBits;
   static_assert(kFreeWords <= kWordBits, "one word tells which words of free blocks are not zero");
 
-  Chunk(Pool& pool, std::size_t index, std::size_t blocks) : pool(pool), index(index), freeBlocks(blocks) {
+  Chunk(Pool& pool, std::size_t index, std::size_t blocks)
+      : pool(pool), index(static_cast<std::uint32_t>(index)), freeBlocks(static_cast<std::uint32_t>(blocks)) {
     for (std::size_t word = 0; word < blocks / kWordBits; ++word) free[word] = ~std::uint64_t{0};
     if (blocks % kWordBits != 0) free[blocks / kWordBits] = (std::uint64_t{1} << (blocks % kWordBits)) - 1;
     for (std::size_t word = 0; word < kFreeWords; ++word) {
@@ -83,8 +84,8 @@ struct NUQEntityHeap::Chunk {
 
   Pool& pool;
   /// Its position among the pool's chunks.
-  std::size_t index;
-  std::size_t freeBlocks;
+  std::uint32_t index;
+  std::uint32_t freeBlocks;
   std::uint64_t nonEmptyWords = 0;
   /// A bit for each free block, the lowest address first.
   std::array<std::uint64_t, kFreeWords> free{};
@@ -124,6 +125,7 @@ class NUQEntityHeap::Pool {
 
  private:
   static constexpr std::size_t kHeaderBytes = (sizeof(Chunk) + kGranule - 1) / kGranule * kGranule;
+  static_assert(sizeof(Chunk) <= 64);
   static std::byte* BlocksOf(Chunk& chunk) { return reinterpret_cast<std::byte*>(&chunk) + kHeaderBytes; }
 
   Chunk& AddChunk() {

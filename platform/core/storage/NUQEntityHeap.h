@@ -9,8 +9,8 @@
 /// are carved from large chunks, and the next block handed out is always the lowest free one: entities made one after
 /// the other lie side by side whatever order their predecessors went in, so that siblings, which point at each other,
 /// share cache lines and pages. Finding that block costs a few word operations however large the heap. A block costs
-/// its size rounded up to 8 bytes, and a word before it that leads back to its chunk; each chunk costs a header and a
-/// tail shorter than a block.
+/// its size rounded up to 8 bytes (128 at least), and a word before it that leads back to its chunk; each chunk costs a
+/// header and a tail shorter than a block.
 ///
 /// Like the session, a heap is used by one thread at a time.
 class NUQEntityHeap {
@@ -43,8 +43,9 @@ class NUQEntityHeap {
   class Pool;
 
   static constexpr std::size_t kGranule = 8;
-  /// Smaller than any entity; it bounds the number of blocks in a chunk.
-  static constexpr std::size_t kSmallestBlock = 64;
+  /// Smaller than any entity; it bounds the number of blocks in a chunk, so that a chunk's header, which every
+  /// allocation and freeing reads, takes one cache line.
+  static constexpr std::size_t kSmallestBlock = 128;
   static std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
 
   /// By class; made on first use.
