@@ -6,7 +6,6 @@
 #include <cstring>
 #include <forward_list>
 
-#include "NUQEntityHeap.h"
 #include "NUQEntityStore.h"
 #include "NUQNameIndex.h"
 #include "NUQPLMAttributeNames.h"
@@ -107,22 +106,19 @@ std::string_view TextIn(const std::byte* slot) {
 
 NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
   const std::span bits = type.InitialFlagBits();
-  void* memory =
-      NUQEntityHeap::TakeForEntity(sizeof(NUQEntity) + (bits.size() + type.ValueWords()) * sizeof(std::uint64_t));
+  void* memory = ::operator new(sizeof(NUQEntity) + (bits.size() + type.ValueWords()) * sizeof(std::uint64_t));
   auto* words = reinterpret_cast<std::uint64_t*>(static_cast<std::byte*>(memory) + sizeof(NUQEntity));
   std::fill(std::copy(bits.begin(), bits.end(), words), words + bits.size() + type.ValueWords(), std::uint64_t{0});
   try {
     return new (memory) NUQEntity(type, physicalId);
   } catch (...) {
-    NUQEntityHeap::GiveBackFromEntity(memory);
+    ::operator delete(memory);
     throw;
   }
 }
 
-void NUQEntity::operator delete(void* memory) { NUQEntityHeap::GiveBackFromEntity(memory); }
-
 NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(type), physicalId_(physicalId) {
-  static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0 && alignof(NUQEntity) <= 8);
+  static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
   // The flags, the usual initial values, came with their bits; any other value is copied.
   try {
     for (const NUQPLMAttribute* attribute : type.InitialValues()) Store(*attribute, attribute->initialValue);

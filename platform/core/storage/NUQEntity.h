@@ -172,7 +172,7 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   NUQEntity(const NUQPLMType& type, std::uint64_t physicalId);
   ~NUQEntity() override;
   static void* operator new(std::size_t, void* place) { return place; }
-  static void operator delete(void* memory);
+  static void operator delete(void* memory) { ::operator delete(memory); }
 
   /// After the entity: a presence bit for each attribute, then a bit for each flag in the words that follow them,
   /// as the type lays them out; then the words of the other values.
