@@ -320,7 +320,7 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown& 
   return true;
 }
 
-NUQPrdAdditionFather::NUQPrdAdditionFather(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {
+NUQPrdFatherSteps::NUQPrdFatherSteps(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {
   const NUQMetaClass::Binding* binding = reference_.GetMetaObject()->FindBinding(NUQIPrdInstancesMgmt::ClassId());
   isOwn_ = binding && binding->implementation == NUQEPrdInstancesMgmtOnPrdRef::MetaObject();
   if (binding && !isOwn_) other_ = &reference_;
@@ -345,12 +345,6 @@ HRESULT NUQPrdAdditionFather::AnnounceInsertion(const NUQListValNUQBaseUnknown_v
   if (!isOwn_) return other_->NotifyInstancesChanged(instances, {});
   NUQEPrdInstancesMgmtOnPrdRef::Announce(reference_, instances, {});
   return S_OK;
-}
-
-NUQPrdRemovalFather::NUQPrdRemovalFather(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {
-  const NUQMetaClass::Binding* binding = reference_.GetMetaObject()->FindBinding(NUQIPrdInstancesMgmt::ClassId());
-  isOwn_ = binding && binding->implementation == NUQEPrdInstancesMgmtOnPrdRef::MetaObject();
-  if (binding && !isOwn_) other_ = &reference_;
 }
 
 HRESULT NUQPrdRemovalFather::CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const {

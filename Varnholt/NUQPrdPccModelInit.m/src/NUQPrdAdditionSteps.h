@@ -2,19 +2,13 @@
 
 // The steps of an instantiation that the father of the new instances takes.
 
-#include "NUQIPrdInstancesMgmt.h"
+#include "NUQPrdFatherSteps.h"
 
-/// The instance management of the reference that new instances go under. Where it is the reference's own, it is not
-/// made: each step does what its operation would. Another class's management is asked for once.
-class NUQPrdAdditionFather {
+/// The instance management of the reference that new instances go under. The steps must not be taken of a reference
+/// that does not answer `NUQIPrdInstancesMgmt`.
+class NUQPrdAdditionFather : public NUQPrdFatherSteps {
  public:
-  /// The reference, whose object is held by the caller, as any of its interfaces.
-  explicit NUQPrdAdditionFather(const NUQBaseUnknown& reference);
-  NUQPrdAdditionFather(const NUQPrdAdditionFather&) = delete;
-  NUQPrdAdditionFather& operator=(const NUQPrdAdditionFather&) = delete;
-
-  /// Whether the reference answers `NUQIPrdInstancesMgmt`; the steps must not be taken of one that does not.
-  explicit operator bool() const { return isOwn_ || other_; }
+  using NUQPrdFatherSteps::NUQPrdFatherSteps;
 
   /// `CheckInstantiation`.
   HRESULT CheckInstantiation(const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) const;
@@ -23,9 +17,4 @@ class NUQPrdAdditionFather {
                          bool asContinuousQuantity) const;
   /// `NotifyInstancesChanged` with `instances` inserted and nothing removed.
   HRESULT AnnounceInsertion(const NUQListValNUQBaseUnknown_var& instances) const;
-
- private:
-  const NUQBaseUnknown& reference_;
-  bool isOwn_ = false;
-  NUQIPrdInstancesMgmt_var other_;
 };

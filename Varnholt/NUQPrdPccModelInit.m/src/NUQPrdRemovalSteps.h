@@ -2,24 +2,15 @@
 
 // The steps of the removal of a product instance that its father takes.
 
-#include "NUQIPrdInstancesMgmt.h"
 #include "NUQPLMClientCore.h"
+#include "NUQPrdFatherSteps.h"
 
-/// The instance management of the reference that a product instance is removed from. Where it is the reference's own,
-/// it is not made: each step does what its operation would, and the lists that the operation takes are made only
-/// where somebody else's code receives them. Another class's management is asked for once.
-class NUQPrdRemovalFather {
+/// The instance management of the reference that a product instance is removed from. Its own management makes the
+/// lists that the operations take only where somebody else's code receives them. The steps of a reference that does
+/// not answer `NUQIPrdInstancesMgmt` answer E_INVALIDARG or do nothing.
+class NUQPrdRemovalFather : public NUQPrdFatherSteps {
  public:
-  /// The reference, whose object is held by the caller, as any of its interfaces.
-  explicit NUQPrdRemovalFather(const NUQBaseUnknown& reference);
-  NUQPrdRemovalFather(const NUQPrdRemovalFather&) = delete;
-  NUQPrdRemovalFather& operator=(const NUQPrdRemovalFather&) = delete;
-
-  /// Whether the reference answers `NUQIPrdInstancesMgmt`. The steps of one that does not answer E_INVALIDARG or do
-  /// nothing.
-  explicit operator bool() const { return isOwn_ || other_; }
-  /// The reference's object.
-  const NUQBaseUnknown& Reference() const { return reference_; }
+  using NUQPrdFatherSteps::NUQPrdFatherSteps;
 
   /// `CheckInstancesToRemove` of a list of `instance` alone.
   HRESULT CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const;
@@ -30,11 +21,6 @@ class NUQPrdRemovalFather {
   /// `NotifyInstancesChanged` with nothing inserted and `instance` removed. The reference's own management announces
   /// only to the product channel and to the reference's knowledge listeners, and is not asked while nobody listens.
   void AnnounceRemoval(const NUQBaseUnknown_var& instance) const;
-
- private:
-  const NUQBaseUnknown& reference_;
-  bool isOwn_ = false;
-  NUQIPrdInstancesMgmt_var other_;
 };
 
 /// Whether `RemovePLMInstance` of the father's instance-name manager could do anything. The product reference's own
