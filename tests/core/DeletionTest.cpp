@@ -109,6 +109,20 @@ TEST_F(Deletion, AReferenceGoesOnlyWhenUnusedAndThenTakesItsChildren) {
   EXPECT_EQ(TryDelete(bolt), S_OK);
 }
 
+TEST_F(Deletion, ALargeDeletionTellsEachInTheOrderOfItsFather) {
+  std::vector<NUQEntitySR> instances;
+  std::vector<std::string> expected;
+  for (int index = 1; index <= 9; ++index) {
+    instances.push_back(Watched("w" + std::to_string(index)));
+    expected.push_back("delete w" + std::to_string(index) + " in Frame 2");
+  }
+  EXPECT_EQ(TryDelete(frame), S_OK);
+  EXPECT_EQ(calls, expected);
+  EXPECT_TRUE(
+      std::all_of(instances.begin(), instances.end(), [](const NUQEntitySR& entity) { return entity->IsNull(); }));
+  EXPECT_EQ(TryDelete(bolt), S_OK);
+}
+
 TEST_F(Deletion, AHookMayDeleteMoreButCannotAddToWhatIsGoing) {
   const NUQEntitySR a = Watched("a");
   const Object door = Reference("Door");

@@ -1,6 +1,5 @@
 #include "NUQEntityStore.h"
 
-#include <array>
 #include <exception>
 #include <optional>
 #include <span>
@@ -107,7 +106,8 @@ class Hook {
   NUQIPLMClientCoreInformSEOnAction_var answered_;
 };
 
-using Hooks = std::pmr::vector<Hook>;
+/// Those of the entities named, which a deletion mostly names one of.
+using Hooks = NUQSmallVector<Hook, 2>;
 
 /// Only the first `named` entities are asked, the one named through `given` where there is that; `asked` keeps their
 /// hooks for the telling.
@@ -238,6 +238,8 @@ void NUQEntityStore::CondemnDependents(Entities& doomed) {
 }
 
 bool NUQEntityStore::IsInstantiatedElsewhere(const NUQEntity& entity) {
+  // Only an entity with dependents has instances; most of those deleted, instances among them, have none.
+  if (!entity.dependents_) return false;
   for (const NUQEntity* instance : entity.Instances()) {
     if (instance->state_ == NUQEntity::State::Loaded) return true;
   }
@@ -267,11 +269,8 @@ HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletio
   // It owns this store, and a hook may end it.
   const NUQOmxSR<NUQSession> session = NUQSession::Current();
 
-  // A deletion mostly names one entity, with little that goes with it: its lists begin on the stack.
-  std::array<std::byte, 512> room;
-  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
   // The marks also keep a hook from deleting these entities a second time, or hanging anything on them.
-  Entities doomed(&arena);
+  Entities doomed;
   doomed.reserve(entities.size());
   const NUQScopeGuard pardonSurvivors([&]() noexcept {
     for (const auto& entity : doomed) {
@@ -290,7 +289,7 @@ HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletio
     return E_FAIL;
   }
   if (WouldHarmSurvivors(entities, doomed)) return E_FAIL;
-  Hooks asked(&arena);
+  Hooks asked;
   NUQ_RETURN_IF_FAILED(AskModelers(doomed, named, context, given, asked));
 
   const std::exception_ptr thrown = TellModelers(doomed, asked, context);

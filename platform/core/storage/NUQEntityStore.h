@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory_resource>
 #include <span>
-#include <vector>
 
 #include "NUQAggregationGraph.h"
 #include "NUQEntity.h"
 #include "NUQEntityTable.h"
 #include "NUQPLMClientCore.h"
+#include "NUQSmallVector.h"
 
 /// The entities of a session: it makes, owns, finds and deletes them.
 class NUQEntityStore final : public NUQPLMClientCore {
@@ -41,7 +40,8 @@ class NUQEntityStore final : public NUQPLMClientCore {
   NUQAggregationGraph& Aggregation() { return aggregation_; }
 
  private:
-  using Entities = std::pmr::vector<NUQOmxSR<NUQEntity>>;
+  /// Those that one deletion or unload takes, held. Mostly one, with little that goes with it.
+  using Entities = NUQSmallVector<NUQOmxSR<NUQEntity>, 4>;
 
   static HRESULT CheckPlace(const NUQPLMType& type, const NUQEntity* father, const NUQEntity* target);
   NUQEntity* CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father, NUQEntity* target);
