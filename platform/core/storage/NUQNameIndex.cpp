@@ -52,14 +52,19 @@ std::uint32_t HashOf(std::string_view name) {
 }  // namespace
 
 NUQNameIndex::Slot NUQNameIndex::MakeSlot(std::string_view name, NUQEntity* bearer) {
-  return {bearer, name.data(), static_cast<std::uint32_t>(name.size()), HashOf(name)};
+  return {bearer, HashOf(name), static_cast<std::uint32_t>(name.size())};
 }
 
-std::size_t NUQNameIndex::Locate(const Slot& wanted) const {
+std::string_view NUQNameIndex::NameOf(const Slot& slot) const {
+  // A bearer was indexed by the attribute, so its type has it.
+  return slot.bearer->Text(*AttributeOf(slot.bearer->GetType()));
+}
+
+std::size_t NUQNameIndex::Locate(std::string_view name, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t position = wanted.hash & mask;; position = (position + 1) & mask) {
+  for (std::size_t position = hash & mask;; position = (position + 1) & mask) {
     const Slot& slot = slots_[position];
-    if (!slot.bearer || (slot.hash == wanted.hash && slot.Name() == wanted.Name())) return position;
+    if (!slot.bearer || (slot.hash == hash && slot.length == name.size() && NameOf(slot) == name)) return position;
   }
 }
 
@@ -94,9 +99,9 @@ void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
   // It grows first, so that running out of memory leaves the index as it was.
   if (4 * (nameCount_ + 1) > 3 * slots_.size()) Grow();
   const bool wasFound = found_.Is(name);
-  const Slot entry = wasFound ? Slot{&child, name.data(), static_cast<std::uint32_t>(name.size()), found_.hash}
-                              : MakeSlot(name, &child);
-  Slot& slot = slots_[wasFound && found_.layout == layout_ ? found_.position : Locate(entry)];
+  const Slot entry =
+      wasFound ? Slot{&child, found_.hash, static_cast<std::uint32_t>(name.size())} : MakeSlot(name, &child);
+  Slot& slot = slots_[wasFound && found_.layout == layout_ ? found_.position : Locate(name, entry.hash)];
   if (slot.bearer) {
     const auto [namesakes, isNew] = namesakes_.try_emplace(NUQString(name));
     try {
@@ -137,7 +142,7 @@ void NUQNameIndex::NoteTaken(std::string_view name, bool wasFound) noexcept {
 }
 
 void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
-  const std::size_t position = Locate(MakeSlot(name, nullptr));
+  const std::size_t position = Locate(name, HashOf(name));
   const bool holdsSlot = slots_[position].bearer == &child;
 
   // Few names have namesakes, and the search would hash the name again.
@@ -221,14 +226,15 @@ class NumberedNames {
 
 }  // namespace
 
-std::string_view NUQNameIndex::Remember(const Slot& probe, std::size_t position, Record* record, int number) const {
-  found_.length = probe.length;
-  found_.hash = probe.hash;
+std::string_view NUQNameIndex::Remember(std::string_view name, std::uint32_t hash, std::size_t position, Record* record,
+                                        int number) const {
+  found_.length = name.size();
+  found_.hash = hash;
   found_.position = position;
   found_.layout = layout_;
   found_.record = record;
   found_.number = number;
-  return probe.Name();
+  return name;
 }
 
 std::string_view NUQNameIndex::LowestFreeName(std::string_view base) const {
@@ -239,11 +245,13 @@ std::string_view NUQNameIndex::LowestFreeName(std::string_view base) const {
   found_.length = 0;
   NumberedNames names(base, found_.text, known && known == found_.prefix);
   found_.prefix = known;
-  Slot probe;
+  std::string_view probe;
+  std::uint32_t hash = 0;
   std::size_t position = 0;
   const auto isTaken = [&](int number) {
-    probe = MakeSlot(names(number), nullptr);
-    position = Locate(probe);
+    probe = names(number);
+    hash = HashOf(probe);
+    position = Locate(probe, hash);
     return slots_[position].bearer != nullptr;
   };
 
@@ -254,18 +262,18 @@ std::string_view NUQNameIndex::LowestFreeName(std::string_view base) const {
       while (isTaken(next)) ++next;
       Record* record = next > 1 ? &*numbersByBase_.emplace(base, Numbers(next)).first : nullptr;
       found_.prefix = record;
-      return Remember(probe, position, record, next);
+      return Remember(probe, hash, position, record, next);
     }
     known = &*found;
     found_.prefix = known;
   }
   Numbers& numbers = known->second;
   while (const int freed = numbers.LowestFreed()) {
-    if (!isTaken(freed)) return Remember(probe, position, known, freed);
+    if (!isTaken(freed)) return Remember(probe, hash, position, known, freed);
     numbers.Forget(freed);
   }
   while (isTaken(numbers.Next())) numbers.Advance();
-  return Remember(probe, position, known, numbers.Next());
+  return Remember(probe, hash, position, known, numbers.Next());
 }
 
 void NUQNameIndex::Numbers::MakeRoomBelow(int end) {

@@ -99,22 +99,24 @@ class NUQNameIndex {
     std::size_t lowestWord_ = 0;
   };
 
-  /// A name and one of its bearers, whose text it views; or nothing.
+  /// One of the bearers of a name, with the name's hash and length; or nothing. The name itself is read from the
+  /// bearer, and only where the hash and the length match: four slots share a cache line.
   struct Slot {
-    std::string_view Name() const { return {text, length}; }
-
     NUQEntity* bearer = nullptr;
-    const char* text = nullptr;
-    std::uint32_t length = 0;
     std::uint32_t hash = 0;
+    std::uint32_t length = 0;
   };
 
   static Slot MakeSlot(std::string_view name, NUQEntity* bearer);
+  /// The name that the bearer of a taken slot is indexed by.
+  std::string_view NameOf(const Slot& slot) const;
   /// The position of the slot with the same name, or else of the free one where it belongs.
-  std::size_t Locate(const Slot& wanted) const;
+  std::size_t Locate(std::string_view name, std::uint32_t hash) const;
   /// The first free slot from the home of a name that the index does not hold.
   std::size_t LocateFree(std::uint32_t hash) const;
-  NUQEntity* FindBearer(std::string_view name) const { return slots_[Locate(MakeSlot(name, nullptr))].bearer; }
+  NUQEntity* FindBearer(std::string_view name) const {
+    return slots_[Locate(name, MakeSlot(name, nullptr).hash)].bearer;
+  }
   void Grow();
   void Vacate(std::size_t position);
   using Record = NUQNameMap<Numbers>::value_type;
@@ -146,7 +148,8 @@ class NUQNameIndex {
 
     bool Is(std::string_view name) const { return length != 0 && std::string_view(text.data(), length) == name; }
   };
-  std::string_view Remember(const Slot& probe, std::size_t position, Record* record, int number) const;
+  std::string_view Remember(std::string_view name, std::uint32_t hash, std::size_t position, Record* record,
+                            int number) const;
 
   NUQPLMCoreType type_;
   std::string_view attribute_;
