@@ -36,10 +36,10 @@ bool Reads(const NUQBaseUnknown_var& object, std::string_view attribute, std::st
 class Pair {
  public:
   Pair(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& child)
-      : parent(parent),
-        child(child),
-        parentType_(NUQPrdTypeTest::SchemaTypeOf(parent)),
-        childType_(NUQPrdTypeTest::SchemaTypeOf(child)) {}
+      : Pair(parent, NUQPrdTypeTest::SchemaTypeOf(parent), child) {}
+  /// For a parent whose schema type has been found already, as for a batch of children.
+  Pair(const NUQBaseUnknown_var& parent, const NUQPLMType* parentType, const NUQBaseUnknown_var& child)
+      : parent(parent), child(child), parentType_(parentType), childType_(NUQPrdTypeTest::SchemaTypeOf(child)) {}
 
   bool IsParentReference() { return Tested(isParentReference_, parent, parentType_, kIsReference); }
   bool IsParentRepReference() { return Tested(isParentRepReference_, parent, parentType_, kIsRepReference); }
@@ -73,7 +73,7 @@ class Pair {
   std::optional<bool> isParentTerminal_;
 };
 
-/// S_OK when an aggregation rule has to look at the pair; otherwise the rule's answer.
+/// S_OK when an aggregation rule has to look at the pair; otherwise the rule's answer. Both rules ask it alike.
 HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
   if (honourSwitch && NUQPrdInternalFlags::DeactivateBusinessLogicByZmoScriptAggregation()) return S_FALSE;
   if (!pair.parent || !pair.child) return E_FAIL;
@@ -96,9 +96,8 @@ bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& c
   return inner == scales.end() ? outer == scales.begin() : inner > outer;
 }
 
-HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
-  if (const HRESULT result = DoRulesApply(pair, honourSwitch); result != S_OK) return result;
-
+/// The rule on products and representations under a reference, for a pair that the rules look at.
+HRESULT ReferenceRule(Pair& pair) {
   const auto& [parent, child] = std::tie(pair.parent, pair.child);
   const bool isProduct = pair.IsChildReference();
   if (!isProduct && !pair.IsChildRepReference() && !pair.IsChildXCADAssembly()) {
@@ -111,15 +110,24 @@ HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
   return IsTooLargeFor(parent, child) ? NUQPrdRefuse("ProductERR_3203") : S_OK;
 }
 
-HRESULT Check3DPartRule(Pair& pair, bool honourSwitch) {
-  if (const HRESULT result = DoRulesApply(pair, honourSwitch); result != S_OK) return result;
-
+/// The rule on a second shape under the definition of a part, for a pair that the rules look at.
+HRESULT ThreeDPartRule(Pair& pair) {
   const auto& [parent, child] = std::tie(pair.parent, pair.child);
   const bool isShapeUnder3DPart = pair.IsChildRepReference() &&
                                   Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart) &&
                                   Reads(child, NUQAttr::kUsage, NUQAttrValue::kUsage3DShape) &&
                                   Reads(parent, NUQAttr::kNature, NUQAttrValue::kNatureDefinition);
   return isShapeUnder3DPart ? NUQPrdRefuse("ProductERR_3204") : S_OK;
+}
+
+HRESULT CheckReferenceRule(Pair& pair, bool honourSwitch) {
+  if (const HRESULT result = DoRulesApply(pair, honourSwitch); result != S_OK) return result;
+  return ReferenceRule(pair);
+}
+
+HRESULT Check3DPartRule(Pair& pair, bool honourSwitch) {
+  if (const HRESULT result = DoRulesApply(pair, honourSwitch); result != S_OK) return result;
+  return ThreeDPartRule(pair);
 }
 
 /// The delete rule, given what the check of "V_isJRVLControlled" answered for the objects, which `objects` lists.
@@ -138,12 +146,14 @@ HRESULT RunCheckDelete(HRESULT controlled, bool skip, bool repInstance, Objects 
 HRESULT CheckAggregation(NUQBaseUnknown* parent, const NUQListValNUQBaseUnknown_var& children,
                          std::optional<bool> isParentTerminal) {
   const NUQBaseUnknown_var father = parent;
+  const NUQPLMType* fatherType = NUQPrdTypeTest::SchemaTypeOf(father);
   for (const NUQBaseUnknown_var& child : children) {
-    Pair pair(father, child);
+    Pair pair(father, fatherType, child);
     if (isParentTerminal) pair.SetParentTerminal(*isParentTerminal);
-    if (FAILED(CheckReferenceRule(pair, /*honourSwitch=*/false)) || FAILED(Check3DPartRule(pair, false))) {
-      return E_FAIL;
-    }
+    // Both rules look at the same pairs, so whether they do is asked once.
+    const HRESULT applies = DoRulesApply(pair, /*honourSwitch=*/false);
+    if (FAILED(applies)) return E_FAIL;
+    if (applies == S_OK && (FAILED(ReferenceRule(pair)) || FAILED(ThreeDPartRule(pair)))) return E_FAIL;
   }
   return PLMModelerBusinessLogicServices::RunAggregationCheck(parent, children);
 }
