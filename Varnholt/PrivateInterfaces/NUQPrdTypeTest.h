@@ -28,6 +28,12 @@ class NUQPrdTypeTest {
     const std::uintptr_t last = last_.load(std::memory_order_relaxed);
     return key && (last & ~std::uintptr_t{1}) == key ? (last & 1) != 0 : Test(object, key);
   }
+  /// The same for an entity, which is made a handle only where the answer has to be found.
+  bool operator()(const NUQBaseUnknown& entity, const NUQPLMType* schemaType) const {
+    const auto key = reinterpret_cast<std::uintptr_t>(schemaType);
+    const std::uintptr_t last = last_.load(std::memory_order_relaxed);
+    return key && (last & ~std::uintptr_t{1}) == key ? (last & 1) != 0 : Test(NUQBaseUnknown_var(&entity), key);
+  }
 
   /// The schema type from which an entity answers; null for an object that is no entity.
   static const NUQPLMType* SchemaTypeOf(const NUQBaseUnknown_var& object);
