@@ -5,9 +5,10 @@
 NUQBusinessRules& NUQBusinessRules::Current() { return NUQSession::Require().Annex<NUQBusinessRules>(); }
 
 HRESULT PLMModelerBusinessLogicServices::RunAggregationCheck(NUQBaseUnknown* parent,
-                                                             const NUQListValNUQBaseUnknown_var& children) {
+                                                             std::span<const NUQBaseUnknown_var> children) {
   const auto* rules = NUQSession::FindAnnex<NUQBusinessRules>();
-  return rules && rules->checkAggregation ? rules->checkAggregation(parent, children) : S_OK;
+  if (!rules || !rules->checkAggregation) return S_OK;
+  return rules->checkAggregation(parent, NUQListValNUQBaseUnknown_var(children.begin(), children.end()));
 }
 
 HRESULT PLMModelerBusinessLogicServices::RunDeleteCheck(const NUQListValNUQBaseUnknown_var& objects) {

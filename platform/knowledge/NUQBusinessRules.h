@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "NUQAnnex.h"
 #include "NUQBRExtraParameters.h"
@@ -46,7 +47,8 @@ struct NUQBusinessRules : NUQAnnex {
 
 /// Runs the customer's rules and answers what they answer.
 struct PLMModelerBusinessLogicServices {
-  static HRESULT RunAggregationCheck(NUQBaseUnknown* parent, const NUQListValNUQBaseUnknown_var& children);
+  /// The rule takes a list of the children, which is made only where the rule is set.
+  static HRESULT RunAggregationCheck(NUQBaseUnknown* parent, std::span<const NUQBaseUnknown_var> children);
   static HRESULT RunDeleteCheck(const NUQListValNUQBaseUnknown_var& objects);
   /// S_FALSE without a rule.
   static HRESULT RunInstanceInitializationBL(const NUQBusinessRules::InstanceInitialization& request);

@@ -1,4 +1,5 @@
 #include "AssemblyTest.h"
+#include "NUQBusinessRules.h"
 #include "NUQPsiBusinessLogicServices.h"
 
 namespace {
@@ -79,6 +80,20 @@ TEST_F(AggregationRules, TheCustomersRuleHasTheLastWordEvenWhereTheOthersDoNotAp
   EXPECT_THAT(ChildNames(frame), IsEmpty());
   EXPECT_EQ(Check(profile, profile), E_UNEXPECTED);
   EXPECT_EQ(Check(frame, nullptr), E_FAIL);
+}
+
+TEST_F(AggregationRules, TheCustomersRuleSeesTheParentAndEveryChildOfTheAdd) {
+  std::vector<std::string> asked;
+  NUQBusinessRules::Current().checkAggregation = [&asked](NUQBaseUnknown* parent, const Objects& children) {
+    asked.push_back(NameOf(Object(parent)) + ' ' + testing::PrintToString(NamesOf(children)));
+    return S_OK;
+  };
+  const Object door = Reference("Door");
+
+  ASSERT_EQ(TryAdd(frame, bolt), S_OK);
+  Objects instances;
+  ASSERT_EQ(As<NUQIPLMProducts>(frame)->AddProducts({door, bolt}, instances), S_OK);
+  EXPECT_THAT(asked, ElementsAre("Frame { \"Bolt\" }", "Frame { \"Door\", \"Bolt\" }"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <span>
 #include <unordered_set>
 
 #include "NUQDiagnostics.h"
@@ -79,7 +80,7 @@ NUQIHyxSignature_var FindEvent(std::string_view name) {
 /// Whether a knowledge event sent to the reference can reach anyone. Events are looked up and sent only then.
 bool IsHeard(const NUQBaseUnknown* reference) { return NUQFLPZmoInstanceAdapter::MayHaveListeners(reference); }
 
-HRESULT CheckQuantities(const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) {
+HRESULT CheckQuantities(std::span<const NUQBaseUnknown_var> references, bool asContinuousQuantity) {
   for (const NUQBaseUnknown_var& reference : references) {
     if (!MayBeInstantiatedAs(reference, asContinuousQuantity)) return E_INVALIDARG;
   }
@@ -107,14 +108,14 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   HRESULT RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) override;
 
   // The steps of an instantiation and of a removal for the management of `reference`, which they need not make.
-  static HRESULT CheckInstantiationOf(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& references,
+  static HRESULT CheckInstantiationOf(const NUQBaseUnknown& reference, std::span<const NUQBaseUnknown_var> references,
                                       bool asContinuousQuantity);
   static HRESULT CreateInstanceOf(const NUQBaseUnknown& parent, const NUQBaseUnknown_var& reference,
                                   const NUQListValNUQIHyxParm_var& publicAttributes,
                                   const NUQListValNUQIHyxParm_var& controlledAttributes, NUQBaseUnknown*& instance,
                                   bool asContinuousQuantity, const IID& iid);
-  static void Announce(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& inserted,
-                       const NUQListValNUQBaseUnknown_var& removed);
+  static void Announce(const NUQBaseUnknown& reference, std::span<const NUQBaseUnknown_var> inserted,
+                       std::span<const NUQBaseUnknown_var> removed);
   /// `CheckInstancesToRemove` of a list of the instance alone.
   static HRESULT CheckInstanceToRemove(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance);
   static HRESULT DeleteInstance(const NUQBaseUnknown_var& instance);
@@ -124,8 +125,8 @@ class NUQEPrdInstancesMgmtOnPrdRef final : public NUQIPrdInstancesMgmt {
   static bool IsRemovalHeard(const NUQBaseUnknown& reference);
 
  private:
-  static void RaiseInsertEvents(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& instances);
-  static void RaiseRemoveEvents(const NUQBaseUnknown& reference, const NUQListValNUQBaseUnknown_var& instances);
+  static void RaiseInsertEvents(const NUQBaseUnknown& reference, std::span<const NUQBaseUnknown_var> instances);
+  static void RaiseRemoveEvents(const NUQBaseUnknown& reference, std::span<const NUQBaseUnknown_var> instances);
   /// False when the instance is repositionable although the reference has no definition of that.
   static bool UnsetRepositionability(const NUQBaseUnknown& reference, const NUQBaseUnknown_var& instance);
 };
@@ -136,13 +137,13 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiation(const NUQListValNUQBase
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiationOf(const NUQBaseUnknown& reference,
-                                                           const NUQListValNUQBaseUnknown_var& references,
+                                                           std::span<const NUQBaseUnknown_var> references,
                                                            bool asContinuousQuantity) {
   const NUQEntitySR father = AsReferenceEntity(&reference);
   if (!father || NUQPrdIsTerminal(&reference).value_or(true)) return E_INVALIDARG;
   NUQ_RETURN_IF_FAILED(CheckQuantities(references, asContinuousQuantity));
-  if (references.IsEmpty()) return E_INVALIDARG;
-  if (references.Size() == 1) return CheckNoCycle(*father, references.First());
+  if (references.empty()) return E_INVALIDARG;
+  if (references.size() == 1) return CheckNoCycle(*father, references.front());
 
   std::unordered_set<NUQBaseUnknown_var> checked;
   for (const NUQBaseUnknown_var& child : references) {
@@ -233,23 +234,25 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::NotifyInstancesChanged(const NUQListValNUQ
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::Announce(const NUQBaseUnknown& reference,
-                                            const NUQListValNUQBaseUnknown_var& inserted,
-                                            const NUQListValNUQBaseUnknown_var& removed) {
+                                            std::span<const NUQBaseUnknown_var> inserted,
+                                            std::span<const NUQBaseUnknown_var> removed) {
   constexpr auto kInstances = NUQPLMModelerEventEntityType::Instance;
   NUQBaseUnknown* father = reference.GetImpl();
   // The announcements are notices; the change is made. Both go out, the second even of no instance, where the channel
-  // has a listener, which is asked once.
+  // has a listener, which is asked once; only then are the lists that they carry made.
   if (NUQPLMCommonPrivateEventServices(kProductEventChannel).HasListeners()) {
-    std::ignore = Events::LogProductEvent(father, inserted, kInstances, NUQPLMModelerEventActionType::Create, true);
-    std::ignore = Events::LogProductEvent(father, removed, kInstances, NUQPLMModelerEventActionType::Remove, true);
+    std::ignore = Events::LogProductEvent(father, NUQListValNUQBaseUnknown_var(inserted.begin(), inserted.end()),
+                                          kInstances, NUQPLMModelerEventActionType::Create, true);
+    std::ignore = Events::LogProductEvent(father, NUQListValNUQBaseUnknown_var(removed.begin(), removed.end()),
+                                          kInstances, NUQPLMModelerEventActionType::Remove, true);
   }
 
-  if (!inserted.IsEmpty()) RaiseInsertEvents(reference, inserted);
-  if (!removed.IsEmpty()) RaiseRemoveEvents(reference, removed);
+  if (!inserted.empty()) RaiseInsertEvents(reference, inserted);
+  if (!removed.empty()) RaiseRemoveEvents(reference, removed);
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQBaseUnknown& father,
-                                                     const NUQListValNUQBaseUnknown_var& instances) {
+                                                     std::span<const NUQBaseUnknown_var> instances) {
   // Both events are sent, or neither when one is not declared.
   NUQIHyxSignature_var insert;
   NUQIHyxSignature_var inserted;
@@ -276,7 +279,7 @@ bool NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard(const NUQBaseUnknown& referenc
 }
 
 void NUQEPrdInstancesMgmtOnPrdRef::RaiseRemoveEvents(const NUQBaseUnknown& father,
-                                                     const NUQListValNUQBaseUnknown_var& instances) {
+                                                     std::span<const NUQBaseUnknown_var> instances) {
   if (!IsHeard(father.GetImpl())) return;
   const NUQIHyxSignature_var remove = FindEvent(NUQPrdKnowledgeEvent::kRemove);
   if (!remove) return;
@@ -326,10 +329,10 @@ NUQPrdFatherSteps::NUQPrdFatherSteps(const NUQBaseUnknown& reference) : referenc
   if (binding && !isOwn_) other_ = &reference_;
 }
 
-HRESULT NUQPrdAdditionFather::CheckInstantiation(const NUQListValNUQBaseUnknown_var& references,
+HRESULT NUQPrdAdditionFather::CheckInstantiation(std::span<const NUQBaseUnknown_var> references,
                                                  bool asContinuousQuantity) const {
   if (isOwn_) return NUQEPrdInstancesMgmtOnPrdRef::CheckInstantiationOf(reference_, references, asContinuousQuantity);
-  return other_->CheckInstantiation(references, asContinuousQuantity);
+  return other_->CheckInstantiation({references.begin(), references.end()}, asContinuousQuantity);
 }
 
 HRESULT NUQPrdAdditionFather::CreateInstance(const NUQBaseUnknown_var& reference, NUQBaseUnknown*& instance,
@@ -341,8 +344,8 @@ HRESULT NUQPrdAdditionFather::CreateInstance(const NUQBaseUnknown_var& reference
   return other_->CreateInstance(reference, {}, {}, instance, asContinuousQuantity, CLSID_NUQBaseUnknown);
 }
 
-HRESULT NUQPrdAdditionFather::AnnounceInsertion(const NUQListValNUQBaseUnknown_var& instances) const {
-  if (!isOwn_) return other_->NotifyInstancesChanged(instances, {});
+HRESULT NUQPrdAdditionFather::AnnounceInsertion(std::span<const NUQBaseUnknown_var> instances) const {
+  if (!isOwn_) return other_->NotifyInstancesChanged({instances.begin(), instances.end()}, {});
   NUQEPrdInstancesMgmtOnPrdRef::Announce(reference_, instances, {});
   return S_OK;
 }

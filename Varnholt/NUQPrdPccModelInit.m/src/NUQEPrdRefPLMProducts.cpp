@@ -83,6 +83,24 @@ HRESULT Instantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseUnknown
                 : E_FAIL;
 }
 
+/// `Instantiate` of one reference, whose instance the module's own road hands out without a list. `instance` is null
+/// where none was made.
+HRESULT InstantiateOne(const NUQBaseUnknown& father, const NUQBaseUnknown_var& reference, NUQBaseUnknown_var& instance,
+                       const NUQPrdEditionParameters* parameters) {
+  if (!NUQPrdTakesOwnRoad(father)) {
+    NUQListValNUQBaseUnknown_var instances;
+    const HRESULT result = Instantiate(father, {reference}, instances, parameters);
+    if (!instances.IsEmpty()) instance = instances.First();
+    return result;
+  }
+  NUQOmxSR<NUQUFOServiceOutput> output;
+  NUQPrdNewInstances made{std::span(&instance, 1)};
+  const HRESULT result = NUQPrdInstantiate(father, std::span(&reference, 1), {}, made, output.Out(),
+                                           MustDeclare(parameters), nullptr, /*asContinuousQuantity=*/false);
+  if (made.count == 0) instance = nullptr;
+  return result;
+}
+
 HRESULT Replace(const PLMIReplaceReference_var& service, const NUQListValNUQBaseUnknown_var& objects,
                 const NUQIPLMNavReference_var& reference, NUQIPLMProducts*& first) {
   if (!service || !reference) return E_INVALIDARG;
@@ -128,9 +146,9 @@ HRESULT NUQEPrdRefPLMProducts::AddProduct(NUQIPLMProducts* reference, NUQBaseUnk
   // A reference that may be instantiated is passed as it is, without making that view of it; any other as null.
   const NUQBaseUnknown_var child = NUQPrdAnswers<PLMIReference>(*reference) ? NUQBaseUnknown_var(reference) : nullptr;
   // Every product instance is a navigation instance, so the new one is asked only for the caller's interface.
-  NUQListValNUQBaseUnknown_var added;
-  const HRESULT result = Instantiate(*this, {child}, added, parameters);
-  return SUCCEEDED(result) && !added.IsEmpty() ? added.First()->QueryInterface(iid, instance) : result;
+  NUQBaseUnknown_var added;
+  const HRESULT result = InstantiateOne(*this, child, added, parameters);
+  return SUCCEEDED(result) && added ? added->QueryInterface(iid, instance) : result;
 }
 
 HRESULT NUQEPrdRefPLMProducts::AddProducts(const NUQListValNUQBaseUnknown_var& references,

@@ -2,6 +2,8 @@
 
 // The steps of an instantiation that the father of the new instances takes.
 
+#include <span>
+
 #include "NUQPrdFatherSteps.h"
 
 /// The instance management of the reference that new instances go under. The steps must not be taken of a reference
@@ -11,10 +13,10 @@ class NUQPrdAdditionFather : public NUQPrdFatherSteps {
   using NUQPrdFatherSteps::NUQPrdFatherSteps;
 
   /// `CheckInstantiation`.
-  HRESULT CheckInstantiation(const NUQListValNUQBaseUnknown_var& references, bool asContinuousQuantity) const;
+  HRESULT CheckInstantiation(std::span<const NUQBaseUnknown_var> references, bool asContinuousQuantity) const;
   /// `CreateInstance` without attributes, which hands out the new instance as itself.
   HRESULT CreateInstance(const NUQBaseUnknown_var& reference, NUQBaseUnknown*& instance,
                          bool asContinuousQuantity) const;
   /// `NotifyInstancesChanged` with `instances` inserted and nothing removed.
-  HRESULT AnnounceInsertion(const NUQListValNUQBaseUnknown_var& instances) const;
+  HRESULT AnnounceInsertion(std::span<const NUQBaseUnknown_var> instances) const;
 };

@@ -143,7 +143,7 @@ HRESULT RunCheckDelete(HRESULT controlled, bool skip, bool repInstance, Objects 
              : controlled;
 }
 
-HRESULT CheckAggregation(NUQBaseUnknown* parent, const NUQListValNUQBaseUnknown_var& children,
+HRESULT CheckAggregation(NUQBaseUnknown* parent, std::span<const NUQBaseUnknown_var> children,
                          std::optional<bool> isParentTerminal) {
   const NUQBaseUnknown_var father = parent;
   const NUQPLMType* fatherType = NUQPrdTypeTest::SchemaTypeOf(father);
@@ -165,7 +165,7 @@ HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation(NUQBaseUnknown* pare
   return CheckAggregation(parent, children, std::nullopt);
 }
 
-HRESULT NUQPrdCheckInstantiatedAggregation(NUQBaseUnknown* parent, const NUQListValNUQBaseUnknown_var& children) {
+HRESULT NUQPrdCheckInstantiatedAggregation(NUQBaseUnknown* parent, std::span<const NUQBaseUnknown_var> children) {
   return CheckAggregation(parent, children, /*isParentTerminal=*/false);
 }
 

@@ -126,10 +126,10 @@ HRESULT AppendPath(const NUQListValNUQBaseUnknown_var& elements, const NUQBaseUn
   return S_OK;
 }
 
-HRESULT DeclareInsertion(const NUQListValNUQBaseUnknown_var& instances, const NUQListValNUQBaseUnknown_var& elements,
+HRESULT DeclareInsertion(std::span<const NUQBaseUnknown_var> instances, const NUQListValNUQBaseUnknown_var& elements,
                          NUQUFOServiceOutput*& output) {
-  if (instances.IsEmpty()) return E_INVALIDARG;
-  const PLMIOperationDeclaration_var declaration = instances.First();
+  if (instances.empty()) return E_INVALIDARG;
+  const PLMIOperationDeclaration_var declaration = instances.front();
   if (!declaration) return S_OK;
 
   NUQListValNUQBaseUnknown_var fathers;
@@ -145,17 +145,17 @@ HRESULT DeclareInsertion(const NUQListValNUQBaseUnknown_var& instances, const NU
 
 /// The instances of `children` under `parent`, each initialised and, where the rules want it, fixed.
 HRESULT CreateInstances(const NUQBaseUnknown_var& parent, const NUQPrdAdditionFather& management,
-                        const NUQNavReferenceSR& father, std::span<const Child> children,
-                        NUQListValNUQBaseUnknown_var& instances, const NUQBRExtraParameters* occasion,
-                        bool asContinuousQuantity) {
+                        const NUQNavReferenceSR& father, std::span<const Child> children, NUQPrdNewInstances& instances,
+                        const NUQBRExtraParameters* occasion, bool asContinuousQuantity) {
   NUQIHyxParm_var aggregating;
   const bool isParentPositioned = father && Positioning::IsReferenceExtPos(father);
 
   for (const Child& child : children) {
-    NUQBaseUnknown_var instance;
+    // The next place is taken only by an instance that is made.
+    NUQBaseUnknown_var& instance = instances.places[instances.count];
     NUQ_RETURN_IF_FAILED(management.CreateInstance(child.reference, instance.Out(), asContinuousQuantity));
     if (!instance) continue;
-    instances.Append(instance);
+    ++instances.count;
 
     // Only the customer's rule reads the occasion, so without one it is not built.
     const bool hasRule = PLMModelerBusinessLogicServices::HasAttributeInitialization();
@@ -174,14 +174,16 @@ HRESULT CreateInstances(const NUQBaseUnknown_var& parent, const NUQPrdAdditionFa
 
 }  // namespace
 
-HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseUnknown_var& references,
-                          const NUQListValNUQBaseUnknown_var& path, NUQListValNUQBaseUnknown_var& instances,
+HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, std::span<const NUQBaseUnknown_var> references,
+                          const NUQListValNUQBaseUnknown_var& path, NUQPrdNewInstances& instances,
                           NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
                           bool asContinuousQuantity) {
   const NUQBaseUnknown_var parent = father.GetImpl();
   // The reference's own management is not made for the steps that it takes.
   const NUQPrdAdditionFather management(father);
-  if (!management || !instances.IsEmpty() || references.IsEmpty()) return E_INVALIDARG;
+  if (!management || instances.count != 0 || instances.places.size() < references.size() || references.empty()) {
+    return E_INVALIDARG;
+  }
   // Whether each is a reference is read from its late type's bindings, without making its navigation view for that.
   const auto isReference = [](const NUQBaseUnknown_var& reference) {
     return reference && NUQPrdAnswers<NUQIPLMNavReference>(*reference);
@@ -202,10 +204,10 @@ HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseU
   };
   Child single;
   std::vector<Child> several;
-  if (references.Size() == 1) {
-    single = viewsOf(references.First());
+  if (references.size() == 1) {
+    single = viewsOf(references.front());
   } else {
-    several.reserve(references.Size());
+    several.reserve(references.size());
     for (const NUQBaseUnknown_var& reference : references) several.push_back(viewsOf(reference));
   }
   const std::span<const Child> children = several.empty() ? std::span(&single, 1) : std::span(several);
@@ -214,8 +216,21 @@ HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseU
 
   NUQ_RETURN_IF_FAILED(
       CreateInstances(parent, management, navigation, children, instances, occasion, asContinuousQuantity));
-  NUQ_RETURN_IF_FAILED(management.AnnounceInsertion(instances));
-  return declare ? DeclareInsertion(instances, path, output) : S_OK;
+  NUQ_RETURN_IF_FAILED(management.AnnounceInsertion(instances.Made()));
+  return declare ? DeclareInsertion(instances.Made(), path, output) : S_OK;
+}
+
+HRESULT NUQPrdInstantiate(const NUQBaseUnknown& father, const NUQListValNUQBaseUnknown_var& references,
+                          const NUQListValNUQBaseUnknown_var& path, NUQListValNUQBaseUnknown_var& instances,
+                          NUQUFOServiceOutput*& output, bool declare, const NUQBRExtraParameters* occasion,
+                          bool asContinuousQuantity) {
+  if (!instances.IsEmpty()) return E_INVALIDARG;
+  std::vector<NUQBaseUnknown_var> places(references.size());
+  NUQPrdNewInstances made{places};
+  const HRESULT result =
+      NUQPrdInstantiate(father, references, path, made, output, declare, occasion, asContinuousQuantity);
+  instances.AppendAll(made.Made());
+  return result;
 }
 
 /// The road that every new child of a product reference takes.
@@ -239,10 +254,11 @@ HRESULT PLMEPrdReference::InstantiateReference(const NUQBaseUnknown_var& referen
                                                NUQIPLMNavInstance_var& instance, NUQUFOServiceOutput*& output,
                                                bool declare, const NUQBRExtraParameters* occasion,
                                                bool asContinuousQuantity) {
-  NUQListValNUQBaseUnknown_var instances;
-  const HRESULT result =
-      InstantiateReferences({reference}, path, instances, output, declare, occasion, asContinuousQuantity);
-  if (SUCCEEDED(result) && !instances.IsEmpty()) instance = instances.First();
+  NUQBaseUnknown_var place;
+  NUQPrdNewInstances instances{std::span(&place, 1)};
+  const HRESULT result = NUQPrdInstantiate(*this, std::span(&reference, 1), path, instances, output, declare, occasion,
+                                           asContinuousQuantity);
+  if (SUCCEEDED(result) && instances.count == 1) instance = place;
   return result;
 }
 
