@@ -209,4 +209,26 @@ TEST_F(Removal, ASwitchPutsTheCustomersRuleInThePlaceOfTheFlag) {
   EXPECT_EQ(TryRemove(frame, bolts[2]), E_UNEXPECTED);
 }
 
+TEST_F(Removal, TheHooksRuleMeetsTheFlagThatTheRequestsRuleLeft) {
+  NUQPrdInternalFlags::Current().activateBusinessLogicByZmoScriptDeleteForRepInstReplace = true;
+  int asked = 0;
+  NUQBusinessRules::Current().checkDelete = [&](const Objects& objects) {
+    // Only the request's rule writes: when the hook's runs, the instance is going.
+    if (++asked == 1 && objects.Contains(bolts[3])) Store(bolts[3], NUQAttr::kIsJRVLControlled, false);
+    return S_OK;
+  };
+
+  // Both rules log the notice of an uncontrolled instance.
+  Store(bolts[1], NUQAttr::kIsJRVLControlled, false);
+  EXPECT_EQ(TryRemove(frame, bolts[1]), S_OK);
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PRD_Delete_BL_JRVLControlled", "PRD_Delete_BL_JRVLControlled"));
+
+  // The request's rule finds the instance controlled, the hook's the flag that the customer's rule wrote between them.
+  recorder.Clear();
+  asked = 0;
+  EXPECT_EQ(TryRemove(frame, bolts[3]), S_OK);
+  EXPECT_THAT(recorder.Reports(), ElementsAre("PRD_Delete_BL_JRVLControlled"));
+  EXPECT_EQ(asked, 2);
+}
+
 }  // namespace

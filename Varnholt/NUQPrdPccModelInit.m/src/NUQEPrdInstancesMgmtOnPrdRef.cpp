@@ -44,6 +44,12 @@ NUQEntitySR AsReferenceEntity(const NUQBaseUnknown* object) {
   return entity && entity->GetType().CoreType() == NUQPLMCoreType::Reference ? entity : nullptr;
 }
 
+/// Whether `AsReferenceEntity` would find the entity, which is not held for that.
+bool IsReferenceEntity(const NUQBaseUnknown& object) {
+  const NUQPLMType* type = NUQPLMClientCoreAttrMgr::TypeOf(object);
+  return type && type->CoreType() == NUQPLMCoreType::Reference && !object.IsNull();
+}
+
 bool MayBeInstantiatedAs(const NUQBaseUnknown_var& reference, bool continuousQuantity) {
   if (continuousQuantity && !NUQPrdIsTerminal(reference.Get()).value_or(false)) return false;
   // A reference that is no longer loaded has no view to list its instances.
@@ -211,7 +217,7 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstancesToRemove(const NUQListValNUQ
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::CheckInstanceToRemove(const NUQBaseUnknown& reference,
                                                             const NUQBaseUnknown_var& instance) {
-  return AsReferenceEntity(&reference) && IsChildInstanceOf(instance, reference) ? S_OK : E_INVALIDARG;
+  return IsReferenceEntity(reference) && IsChildInstanceOf(instance, reference) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT NUQEPrdInstancesMgmtOnPrdRef::RemoveInstances(const NUQBaseUnknown_var& instance) {

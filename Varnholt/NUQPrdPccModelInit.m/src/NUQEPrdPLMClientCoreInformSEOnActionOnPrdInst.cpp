@@ -47,7 +47,10 @@ HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(const NUQBaseUnknow
 
   if (context != NUQDeletionContext::Forced) {
     const bool skip = context == NUQDeletionContext::Cascade;
-    NUQ_RETURN_IF_FAILED(NUQPrdRunCheckDelete(instance, NUQIPrdObject::ClassId(), skip, /*repInstance=*/false));
+    const std::optional<HRESULT> known = NUQPrdCheckedRemoval::ControlOf(&instance);
+    const HRESULT controlled = known ? *known : NUQPrdCheckIsJRVLControlled(&instance);
+    NUQ_RETURN_IF_FAILED(
+        NUQPrdRunCheckDelete(instance, NUQIPrdObject::ClassId(), controlled, skip, /*repInstance=*/false));
   }
   if (NUQPrdCheckedRemoval::IsChecked(&instance)) return S_OK;
   const NUQIPrdObject_var object = &instance;

@@ -165,11 +165,15 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
     NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
   }
   NUQ_RETURN_IF_FAILED(father.CheckInstanceToRemove(instance));
-  // The rule takes a list of the instance alone, which is made only for a customer's rule.
+  // The rule takes a list of the instance alone, which is made only for a customer's rule. The revision is taken
+  // first, since that rule may write the flag.
+  const std::uint64_t revision = NUQPLMClientCore::ContentRevision();
+  const HRESULT controlled = NUQPrdCheckIsJRVLControlled(instance);
   NUQ_RETURN_IF_FAILED(
-      NUQPrdRunCheckDelete(*instance, NUQIPLMProducts::ClassId(), /*skip=*/false, /*repInstance=*/false));
-  // The client core's deletion hook announces the removal; the positioning rules it need not check again.
-  const NUQPrdCheckedRemoval checked(instance, father);
+      NUQPrdRunCheckDelete(*instance, NUQIPLMProducts::ClassId(), controlled, /*skip=*/false, /*repInstance=*/false));
+  // The client core's deletion hook announces the removal; the positioning rules it need not check again, and the
+  // flag that its delete rule reads it need not read again while nothing has changed.
+  const NUQPrdCheckedRemoval checked(instance, father, {controlled, revision});
   return father.RemoveInstance(instance);
 }
 

@@ -1,7 +1,13 @@
 #include "NUQPsiAttributesServices.h"
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+
 #include "NUQHyxTypeServices.h"
 #include "NUQIPsiModelAttributes.h"
+#include "NUQImmortal.h"
 #include "NUQPLMAttributeNames.h"
 #include "NUQPLMClientCoreAttrMgr.h"
 #include "NUQParmDictionary.h"
@@ -25,7 +31,7 @@ int PositionOf(std::string_view name, const NUQListValNUQIHyxParm_var& parameter
 
 /// How the entities of a type read "V_isJRVLControlled": whether their late type gives them a product instance's own
 /// model attributes, which read the entity, and with which of the type's attributes. An entity's late type is its
-/// type's, and a type never changes, so the last one met is remembered.
+/// type's, and a type never changes, so each type's is found once.
 struct JRVLRead {
   const NUQPLMType* type = nullptr;
   bool ownAttributes = false;
@@ -33,11 +39,24 @@ struct JRVLRead {
 };
 
 const JRVLRead& JRVLReadOf(const NUQPLMType& type, const NUQBaseUnknown& entity) {
-  thread_local JRVLRead last;
-  if (&type != last.type) {
-    last = {&type, NUQPrdHasInstanceModelAttributes(entity), type.FindAttribute(NUQAttr::kIsJRVLControlled)};
-  }
-  return last;
+  // The records are kept for good, so the last one found is read without a lock, by any thread.
+  static constinit std::atomic<const JRVLRead*> last = nullptr;
+  if (const JRVLRead* read = last.load(std::memory_order_acquire); read && read->type == &type) return *read;
+
+  struct Records {
+    std::mutex mutex;
+    std::deque<JRVLRead> all;
+  };
+  Records& records = NUQImmortal<Records>();
+  const std::scoped_lock lock(records.mutex);
+  auto found =
+      std::find_if(records.all.begin(), records.all.end(), [&](const JRVLRead& read) { return read.type == &type; });
+  const JRVLRead& read = found != records.all.end()
+                             ? *found
+                             : records.all.emplace_back(JRVLRead{&type, NUQPrdHasInstanceModelAttributes(entity),
+                                                                 type.FindAttribute(NUQAttr::kIsJRVLControlled)});
+  last.store(&read, std::memory_order_release);
+  return read;
 }
 
 /// What the object's model attributes read of "V_isJRVLControlled". A product instance's own are not made: they read

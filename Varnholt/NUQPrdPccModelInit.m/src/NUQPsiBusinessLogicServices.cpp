@@ -189,8 +189,9 @@ HRESULT NUQPsiBusinessLogicServices::PrdRunCheckDelete(const NUQListValNUQBaseUn
                         [&]() -> const NUQListValNUQBaseUnknown_var& { return objects; });
 }
 
-HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown& object, const IID& listedAs, bool skip, bool repInstance) {
-  return RunCheckDelete(NUQPrdCheckIsJRVLControlled(&object), skip, repInstance, [&] {
+HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown& object, const IID& listedAs, HRESULT controlled, bool skip,
+                             bool repInstance) {
+  return RunCheckDelete(controlled, skip, repInstance, [&] {
     NUQBaseUnknown* listed = nullptr;
     // The caller has made sure that the object answers.
     std::ignore = object.QueryInterface(listedAs, listed);
