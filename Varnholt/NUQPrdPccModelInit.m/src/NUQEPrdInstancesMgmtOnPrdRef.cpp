@@ -366,21 +366,21 @@ HRESULT NUQPrdRemovalFather::RemoveInstance(const NUQBaseUnknown_var& instance) 
   return other_ ? other_->RemoveInstances(instance) : E_INVALIDARG;
 }
 
-void NUQPrdRemovalFather::RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) const {
+void NUQPrdRemovalFather::RemovePersistentInstance(const NUQBaseUnknown& instance, bool keepRepositioning) const {
   if (isOwn_) {
     // Whatever it would answer, an instance that the legacy stores never marked has nothing to withdraw.
-    if (!NUQPositionOverrides::MayHoldLegacyData(instance.Get())) return;
-    std::ignore = NUQEPrdInstancesMgmtOnPrdRef::WithdrawLegacyData(reference_, instance, keepRepositioning);
+    if (!NUQPositionOverrides::MayHoldLegacyData(&instance)) return;
+    std::ignore = NUQEPrdInstancesMgmtOnPrdRef::WithdrawLegacyData(reference_, &instance, keepRepositioning);
   } else if (other_) {
-    std::ignore = other_->RemovePersistentInstance(instance, keepRepositioning);
+    std::ignore = other_->RemovePersistentInstance(&instance, keepRepositioning);
   }
 }
 
-void NUQPrdRemovalFather::AnnounceRemoval(const NUQBaseUnknown_var& instance) const {
+void NUQPrdRemovalFather::AnnounceRemoval(const NUQBaseUnknown& instance) const {
   if (isOwn_ && !NUQEPrdInstancesMgmtOnPrdRef::IsRemovalHeard(reference_)) return;
   // Heard, the announcement needs the management itself.
   const NUQIPrdInstancesMgmt_var management = isOwn_ ? NUQIPrdInstancesMgmt_var(&reference_) : other_;
-  if (management) std::ignore = management->NotifyInstancesChanged({}, {instance});
+  if (management) std::ignore = management->NotifyInstancesChanged({}, {NUQBaseUnknown_var(&instance)});
 }
 
 NUQ_DEFINE_EXTENSION(NUQEPrdInstancesMgmtOnPrdRef, ClassKind::Stateless, NUQLateType::kReference);

@@ -35,6 +35,11 @@ class NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst final : public NUQPrdPLMClie
   static HRESULT Tell(const NUQBaseUnknown& instance, NUQDeletionContext context);
   /// `Tell` of an instance that is known to answer `NUQIPrdObject`.
   static HRESULT TellAnswering(const NUQBaseUnknown& instance, NUQDeletionContext context);
+
+ private:
+  /// What `Tell` does once the father is found.
+  static HRESULT TellFather(const NUQPrdRemovalFather& father, const NUQBaseUnknown& instance,
+                            NUQDeletionContext context);
 };
 
 NUQ_DEFINE_EXTENSION(NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst, ClassKind::Forwarded, NUQLateType::kInstance);
@@ -69,22 +74,27 @@ HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Tell(const NUQBaseUnknown
 HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::TellAnswering(const NUQBaseUnknown& instance,
                                                                      NUQDeletionContext context) {
   // A removal that was checked has its father in hand; otherwise the instance's view finds it.
-  const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(&instance);
-  const NUQBaseUnknown_var father = checked ? NUQBaseUnknown_var(&checked->Reference())
-                                            : NUQBaseUnknown_var(FatherOfInstance(NUQIPrdObject_var(&instance)));
-  if (!father) return S_OK;
-  std::optional<NUQPrdRemovalFather> found;
-  const NUQPrdRemovalFather& management = checked ? *checked : found.emplace(*father);
-  // The instance is passed as itself, which is what its view is compared by.
-  NUQBaseUnknown* itself = instance.GetImpl();
-  if (management) {
-    // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
-    const NUQBaseUnknown_var held = itself;
-    management.RemovePersistentInstance(held, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
-    management.AnnounceRemoval(held);
+  if (const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(&instance)) {
+    return TellFather(*checked, instance, context);
   }
-  if (!NUQPrdNamesHearOfRemoval(*father)) return S_OK;
-  if (const NUQIPLMInstanceNameManager_var names = father) std::ignore = names->RemovePLMInstance(itself);
+  const NUQIPrdObject_var father = FatherOfInstance(NUQIPrdObject_var(&instance));
+  return father ? TellFather(NUQPrdRemovalFather(*father), instance, context) : S_OK;
+}
+
+HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::TellFather(const NUQPrdRemovalFather& father,
+                                                                  const NUQBaseUnknown& instance,
+                                                                  NUQDeletionContext context) {
+  // The instance is passed as itself, which is what its view is compared by.
+  const NUQBaseUnknown& itself = *instance.GetImpl();
+  if (father) {
+    // A deletion, once decided, completes; what cannot be withdrawn goes with the instance.
+    father.RemovePersistentInstance(itself, /*keepRepositioning=*/context == NUQDeletionContext::Cascade);
+    father.AnnounceRemoval(itself);
+  }
+  if (!NUQPrdNamesHearOfRemoval(father.Reference())) return S_OK;
+  if (const NUQIPLMInstanceNameManager_var names = &father.Reference()) {
+    std::ignore = names->RemovePLMInstance(itself.GetImpl());
+  }
   return S_OK;
 }
 

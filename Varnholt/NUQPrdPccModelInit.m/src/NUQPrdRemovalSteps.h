@@ -16,11 +16,12 @@ class NUQPrdRemovalFather : public NUQPrdFatherSteps {
   HRESULT CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const;
   /// `RemoveInstances`.
   HRESULT RemoveInstance(const NUQBaseUnknown_var& instance) const;
-  /// `RemovePersistentInstance`, whose answer a deletion under way does not need.
-  void RemovePersistentInstance(const NUQBaseUnknown_var& instance, bool keepRepositioning) const;
+  /// `RemovePersistentInstance`, whose answer a deletion under way does not need. The instance is held by the caller,
+  /// and is held again only for a step that is taken.
+  void RemovePersistentInstance(const NUQBaseUnknown& instance, bool keepRepositioning) const;
   /// `NotifyInstancesChanged` with nothing inserted and `instance` removed. The reference's own management announces
   /// only to the product channel and to the reference's knowledge listeners, and is not asked while nobody listens.
-  void AnnounceRemoval(const NUQBaseUnknown_var& instance) const;
+  void AnnounceRemoval(const NUQBaseUnknown& instance) const;
 };
 
 /// Whether `RemovePLMInstance` of the father's instance-name manager could do anything. The product reference's own
