@@ -92,6 +92,24 @@ void CopyWords(std::byte* to, const std::byte* from, std::size_t count) {
   }
 }
 
+/// A text of up to 16 bytes as two copies of a word, of half a word or of a byte, which may overlap: a copy of any
+/// length would be a call. What follows it is left as it is.
+void CopyShortText(std::byte* to, std::string_view text) {
+  const char* from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  } else if (size > 0) {
+    to[0] = static_cast<std::byte>(from[0]);
+    to[size / 2] = static_cast<std::byte>(from[size / 2]);
+    to[size - 1] = static_cast<std::byte>(from[size - 1]);
+  }
+}
+
 const NUQUnicodeString* LongText(const std::byte* slot) {
   return std::to_integer<std::uint8_t>(slot[kShortText]) == kLongText ? Load<const NUQUnicodeString*>(slot) : nullptr;
 }
@@ -194,7 +212,7 @@ NUQEntity::Slot NUQEntity::EncodeText(std::string_view text) {
   Slot encoded{.isSet = true};
   auto* bytes = reinterpret_cast<std::byte*>(encoded.words.data());
   if (text.size() <= kShortText) {
-    std::memcpy(bytes, text.data(), text.size());
+    CopyShortText(bytes, text);
     bytes[kShortText] = static_cast<std::byte>(text.size());
   } else {
     Put(bytes, new NUQUnicodeString(text));
