@@ -68,19 +68,19 @@ std::size_t NUQNameIndex::Locate(std::string_view name, std::uint32_t hash) cons
   }
 }
 
-std::size_t NUQNameIndex::LocateFree(std::uint32_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t position = hash & mask;
-  while (slots_[position].bearer) position = (position + 1) & mask;
-  return position;
-}
-
 void NUQNameIndex::Grow() {
+  std::vector<Slot> grown(2 * slots_.size());
   ++layout_;
   // The names are all different, so none need be compared.
-  for (const Slot& slot : std::exchange(slots_, std::vector<Slot>(2 * slots_.size()))) {
-    if (slot.bearer) slots_[LocateFree(slot.hash)] = slot;
+  Slot* const to = grown.data();
+  const std::size_t mask = grown.size() - 1;
+  for (const Slot& slot : slots_) {
+    if (!slot.bearer) continue;
+    std::size_t position = slot.hash & mask;
+    while (to[position].bearer) position = (position + 1) & mask;
+    to[position] = slot;
   }
+  slots_ = std::move(grown);
 }
 
 void NUQNameIndex::Vacate(std::size_t position) {

@@ -112,8 +112,6 @@ class NUQNameIndex {
   std::string_view NameOf(const Slot& slot) const;
   /// The position of the slot with the same name, or else of the free one where it belongs.
   std::size_t Locate(std::string_view name, std::uint32_t hash) const;
-  /// The first free slot from the home of a name that the index does not hold.
-  std::size_t LocateFree(std::uint32_t hash) const;
   NUQEntity* FindBearer(std::string_view name) const {
     return slots_[Locate(name, MakeSlot(name, nullptr).hash)].bearer;
   }
