@@ -164,7 +164,9 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
   if (Positioning::MayRefuseRemovalFrom(this)) {
     NUQ_RETURN_IF_FAILED(Positioning::CheckIntegrityRulesBeforeRemove(AsNavReference(this), AsNavInstance(instance)));
   }
-  NUQ_RETURN_IF_FAILED(father.CheckInstanceToRemove(instance));
+  // Held once for the father's two steps.
+  const NUQBaseUnknown_var removed = instance;
+  NUQ_RETURN_IF_FAILED(father.CheckInstanceToRemove(removed));
   // The rule takes a list of the instance alone, which is made only for a customer's rule. The revision is taken
   // first, since that rule may write the flag.
   const std::uint64_t revision = NUQPLMClientCore::ContentRevision();
@@ -174,7 +176,7 @@ HRESULT NUQEPrdRefPLMProducts::RemoveProduct(NUQIPLMProducts* instance, const NU
   // The client core's deletion hook announces the removal; the positioning rules it need not check again, and the
   // flag that its delete rule reads it need not read again while nothing has changed.
   const NUQPrdCheckedRemoval checked(instance, father, {controlled, revision});
-  return father.RemoveInstance(instance);
+  return father.RemoveInstance(removed);
 }
 
 HRESULT NUQEPrdRefPLMProducts::RemoveProductByName(std::string_view name, const NUQPrdEditionParameters* parameters) {

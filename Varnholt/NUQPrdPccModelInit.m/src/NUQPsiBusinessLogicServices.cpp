@@ -130,17 +130,26 @@ HRESULT Check3DPartRule(Pair& pair, bool honourSwitch) {
   return ThreeDPartRule(pair);
 }
 
-/// The delete rule, given what the check of "V_isJRVLControlled" answered for the objects, which `objects` lists.
-template <class Objects>
-HRESULT RunCheckDelete(HRESULT controlled, bool skip, bool repInstance, Objects objects) {
+/// The delete rule, given what the check of "V_isJRVLControlled" answered for the objects, to which
+/// `runCustomersRule` applies the customer's rule.
+template <class RunCustomersRule>
+HRESULT RunCheckDelete(HRESULT controlled, bool skip, bool repInstance, RunCustomersRule runCustomersRule) {
   if (FAILED(controlled)) {
     NUQOmx::LogError(NUQSeverity::Notice, "PRD_Delete_BL_JRVLControlled", "JRVLControlled attribute");
   }
   if (skip && !repInstance) return S_OK;
 
-  return NUQPrdInternalFlags::ActivateBusinessLogicByZmoScriptDeleteForRepInstReplace()
-             ? PLMModelerBusinessLogicServices::RunDeleteCheck(objects())
-             : controlled;
+  return NUQPrdInternalFlags::ActivateBusinessLogicByZmoScriptDeleteForRepInstReplace() ? runCustomersRule()
+                                                                                        : controlled;
+}
+
+/// The customer's delete rule of a list of `object` alone, as its interface `listedAs`, which it must answer. It is
+/// kept apart, since a removal seldom meets it.
+[[gnu::noinline, gnu::cold]] HRESULT RunCustomersDeleteRule(const NUQBaseUnknown& object, const IID& listedAs) {
+  NUQBaseUnknown* listed = nullptr;
+  // The caller has made sure that the object answers.
+  std::ignore = object.QueryInterface(listedAs, listed);
+  return PLMModelerBusinessLogicServices::RunDeleteCheck({NUQBaseUnknown_var::Adopt(listed)});
 }
 
 HRESULT CheckAggregation(NUQBaseUnknown* parent, std::span<const NUQBaseUnknown_var> children,
@@ -186,17 +195,12 @@ HRESULT NUQPsiBusinessLogicServices::PrdRunCheckAggregation_3DPartBLAggregation(
 HRESULT NUQPsiBusinessLogicServices::PrdRunCheckDelete(const NUQListValNUQBaseUnknown_var& objects, bool skip,
                                                        bool repInstance) {
   return RunCheckDelete(NUQPsiAttributesServices::CheckIsJRVLControlled(objects), skip, repInstance,
-                        [&]() -> const NUQListValNUQBaseUnknown_var& { return objects; });
+                        [&] { return PLMModelerBusinessLogicServices::RunDeleteCheck(objects); });
 }
 
 HRESULT NUQPrdRunCheckDelete(const NUQBaseUnknown& object, const IID& listedAs, HRESULT controlled, bool skip,
                              bool repInstance) {
-  return RunCheckDelete(controlled, skip, repInstance, [&] {
-    NUQBaseUnknown* listed = nullptr;
-    // The caller has made sure that the object answers.
-    std::ignore = object.QueryInterface(listedAs, listed);
-    return NUQListValNUQBaseUnknown_var{NUQBaseUnknown_var::Adopt(listed)};
-  });
+  return RunCheckDelete(controlled, skip, repInstance, [&] { return RunCustomersDeleteRule(object, listedAs); });
 }
 
 HRESULT NUQPsiBusinessLogicServices::ApplyBusinessLogicInstanceInitialization(

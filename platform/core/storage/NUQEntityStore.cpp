@@ -262,9 +262,8 @@ HRESULT NUQEntityStore::DeleteEntity(const NUQEntitySR& entity, NUQDeletionConte
 
 HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletionContext context,
                                const NUQPLMDeletionHook* given) {
-  if (std::any_of(entities.begin(), entities.end(),
-                  [](const NUQEntitySR& entity) { return !entity || entity->IsNull(); })) {
-    return E_INVALIDARG;
+  for (const NUQEntitySR& entity : entities) {
+    if (!entity || entity->IsNull()) return E_INVALIDARG;
   }
   // It owns this store, and a hook may end it.
   const NUQOmxSR<NUQSession> session = NUQSession::Current();
@@ -285,8 +284,8 @@ HRESULT NUQEntityStore::Delete(std::span<const NUQEntitySR> entities, NUQDeletio
     entities_.Prefetch(entity->physicalId_);
   }
   CondemnDependents(doomed);
-  if (std::any_of(doomed.begin(), doomed.end(), [](const auto& entity) { return IsInstantiatedElsewhere(*entity); })) {
-    return E_FAIL;
+  for (const auto& entity : doomed) {
+    if (IsInstantiatedElsewhere(*entity)) return E_FAIL;
   }
   if (WouldHarmSurvivors(entities, doomed)) return E_FAIL;
   Hooks asked;
