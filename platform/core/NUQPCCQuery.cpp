@@ -63,11 +63,3 @@ int NUQPCCLowestFreeNameNumber(const NUQBaseUnknown* object, NUQPLMCoreType type
   const NUQNameIndex* index = NameIndexOf(object, type);
   return index ? index->LowestFreeNumber(base) : 1;
 }
-
-std::string_view NUQPCCLowestFreeName(const NUQBaseUnknown* object, NUQPLMCoreType type, std::string_view base,
-                                      NUQUnicodeString& storage) {
-  if (const NUQNameIndex* index = NameIndexOf(object, type)) return index->LowestFreeName(base);
-  storage = NUQUnicodeString(base);
-  storage += ".1";
-  return storage;
-}

@@ -19,7 +19,3 @@ NUQListPtrNUQIPLMClientCoreSpecializedEntity NUQPCCQueryChildrenByAttributeValue
 /// The smallest n from 1 on for which no child of the core type has the "PLM_ExternalID" `base` + "." + n. It takes
 /// constant time on average over a series of additions.
 int NUQPCCLowestFreeNameNumber(const NUQBaseUnknown* father, NUQPLMCoreType type, std::string_view base);
-/// `base` + "." + that number: a view of the father's index, valid until its next search, or of `storage`, which is
-/// written only when the father has no index yet.
-std::string_view NUQPCCLowestFreeName(const NUQBaseUnknown* father, NUQPLMCoreType type, std::string_view base,
-                                      NUQUnicodeString& storage);

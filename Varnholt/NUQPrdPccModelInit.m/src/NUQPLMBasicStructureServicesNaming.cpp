@@ -82,7 +82,13 @@ HRESULT NameThrough(const Manager& manager, NUQBaseUnknown* reference, NUQBaseUn
 }
 
 HRESULT NameThroughManager(NUQBaseUnknown* parent, NUQBaseUnknown* reference, NUQBaseUnknown* instance) {
-  if (NUQPrdHasOwnNameManager(*parent)) return NameThrough(OwnNameManager{parent}, reference, instance);
+  if (NUQPrdHasOwnNameManager(*parent)) {
+    // The platform's services take the steps of the manager and of the instance's own model attributes as one.
+    if (NUQPrdHasInstanceModelAttributes(*instance)) {
+      return NUQPLMInstanceNameManagerServices::NameNewChild(parent, reference, instance);
+    }
+    return NameThrough(OwnNameManager{parent}, reference, instance);
+  }
   const NUQIPLMInstanceNameManager_var manager = parent;
   return manager ? NameThrough(ClassNameManager{*manager}, reference, instance) : E_FAIL;
 }

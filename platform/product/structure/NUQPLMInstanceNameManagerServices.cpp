@@ -1,17 +1,51 @@
 #include "NUQPLMInstanceNameManagerServices.h"
 
 #include "NUQEntityAnswers.h"
+#include "NUQNameIndex.h"
 #include "NUQPCCQuery.h"
 #include "NUQPLMAttributeNames.h"
+#include "NUQPLMCommonPrivateEventServices.h"
 
 namespace {
+
 constexpr int kMaxNameLength = 100;
+
+bool IsChildOf(const NUQBaseUnknown* owner, const NUQEntity* child) {
+  return child && child->CoreType() == NUQPLMCoreType::Instance && owner->IsEqual(child->Father());
+}
+
+/// The lowest free name of `base` among the instances of `father`, a view of its index valid until the next search, or
+/// of `storage`.
+std::string_view LowestFreeName(const NUQEntity* father, std::string_view base, NUQUnicodeString& storage) {
+  const NUQNameIndex* index = father ? father->FindNameIndex(NUQPLMCoreType::Instance, NUQAttr::kExternalId) : nullptr;
+  if (index) return index->LowestFreeName(base);
+  storage = NUQUnicodeString(base);
+  storage += ".1";
+  return storage;
+}
+
+/// `FindUniqueName` for the loaded entity of the reference, under `father` or, when that is not loaded, under none.
+HRESULT FindUniqueNameFor(const NUQEntity* father, const NUQEntity& reference, NUQUnicodeString& storage,
+                          std::string_view& name) {
+  std::string_view base = reference.Name();
+  NUQUnicodeString shortened;
+  for (;;) {
+    const std::string_view candidate = LowestFreeName(father, base, storage);
+    const int room = kMaxNameLength - static_cast<int>(candidate.size() - base.size());
+    // A text has at least as many bytes as characters, so a short one need not be counted.
+    if (base.size() <= static_cast<std::size_t>(room) || NUQUnicodeString(base).GetLengthInChar() <= room) {
+      name = candidate;
+      return S_OK;
+    }
+    shortened = NUQUnicodeString(base).Left(room);
+    base = shortened;
+  }
+}
+
 }  // namespace
 
 HRESULT NUQPLMInstanceNameManagerServices::CheckChild(const NUQBaseUnknown* owner, const NUQBaseUnknown* instance) {
-  const NUQEntity* child = NUQEntity::Loaded(instance);
-  const bool isChild = child && child->CoreType() == NUQPLMCoreType::Instance && owner->IsEqual(child->Father());
-  return isChild ? S_OK : E_INVALIDARG;
+  return IsChildOf(owner, NUQEntity::Loaded(instance)) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT NUQPLMInstanceNameManagerServices::UpdatePLMInstanceName(NUQBaseUnknown* instance,
@@ -33,22 +67,25 @@ HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(const NUQBaseUnknow
 
 HRESULT NUQPLMInstanceNameManagerServices::FindUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
                                                           NUQUnicodeString& storage, std::string_view& name) {
-  const NUQEntity* child = NUQEntity::Loaded(reference);
-  if (!child) return E_INVALIDARG;
+  const NUQEntity* model = NUQEntity::Loaded(reference);
+  return model ? FindUniqueNameFor(NUQEntity::Loaded(owner), *model, storage, name) : E_INVALIDARG;
+}
 
-  std::string_view base = child->Name();
-  NUQUnicodeString shortened;
-  for (;;) {
-    const std::string_view candidate = NUQPCCLowestFreeName(owner, NUQPLMCoreType::Instance, base, storage);
-    const int room = kMaxNameLength - static_cast<int>(candidate.size() - base.size());
-    // A text has at least as many bytes as characters, so a short one need not be counted.
-    if (base.size() <= static_cast<std::size_t>(room) || NUQUnicodeString(base).GetLengthInChar() <= room) {
-      name = candidate;
-      return S_OK;
-    }
-    shortened = NUQUnicodeString(base).Left(room);
-    base = shortened;
-  }
+HRESULT NUQPLMInstanceNameManagerServices::NameNewChild(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
+                                                        NUQBaseUnknown* instance) {
+  NUQEntity* child = NUQEntity::Loaded(instance);
+  if (!IsChildOf(owner, child)) return E_FAIL;
+  const NUQEntity* model = NUQEntity::Loaded(reference);
+  if (!model) return E_INVALIDARG;
+  NUQUnicodeString storage;
+  std::string_view name;
+  NUQ_RETURN_IF_FAILED(FindUniqueNameFor(NUQEntity::Loaded(owner), *model, storage, name));
+  const NUQPLMAttribute* attribute = child->GetType().NameAttribute();
+  NUQ_RETURN_IF_FAILED(attribute ? child->WriteText(*attribute, name) : E_INVALIDARG);
+  // The announcement is a notice; the write is made.
+  std::ignore = NUQPLMCommonPrivateEventServices(kProductEventChannel)
+                    .LogPLMEvent(instance, NUQPLMModelerEventActionType::ModifyAttributes);
+  return S_OK;
 }
 
 HRESULT NUQPLMInstanceNameManagerServices::IsUniqueName(NUQBaseUnknown* object, const NUQUnicodeString& name,

@@ -32,6 +32,12 @@ class NUQPLMInstanceNameManagerServices : public NUQBaseUnknown {
   /// it at once need not copy it.
   static HRESULT FindUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference, NUQUnicodeString& storage,
                                 std::string_view& name);
+  /// Names a new child of `owner` as a name manager of these services and the instance's own model attributes do
+  /// together: `Initialize` of `instance`, `ComputeUniqueName` for `reference`, and the write of that name on the
+  /// instance's entity through its type's name attribute, announced by a `ModifyAttributes` event on the product
+  /// channel. One step, so that the name goes from the father's index to the entity without a copy or another search.
+  /// E_FAIL when `instance` is no child of `owner`; otherwise the code of the search or of the write.
+  static HRESULT NameNewChild(const NUQBaseUnknown* owner, NUQBaseUnknown* reference, NUQBaseUnknown* instance);
 
  protected:
   /// Appends the instances whose names must differ: by default the reference's product instances.
