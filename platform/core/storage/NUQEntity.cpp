@@ -137,6 +137,8 @@ NUQEntity* NUQEntity::Make(const NUQPLMType& type, std::uint64_t physicalId) {
 
 NUQEntity::NUQEntity(const NUQPLMType& type, std::uint64_t physicalId) : type_(type), physicalId_(physicalId) {
   static_assert(sizeof(NUQEntity) % alignof(std::uint64_t) == 0);
+  // The neighbours follow the base and one word of small fields.
+  static_assert(sizeof(NUQBaseUnknown) % 16 == 8);
   // The flags, the usual initial values, came with their bits; any other value is copied.
   try {
     for (const NUQPLMAttribute* attribute : type.InitialValues()) Store(*attribute, attribute->initialValue);
@@ -486,27 +488,26 @@ void NUQEntity::Touch() {
 NUQEntity::Range NUQEntity::Children(NUQPLMCoreType type) const {
   const auto index = static_cast<std::size_t>(type);
   const bool hasChain = dependents_ && index < dependents_->children.size();
-  return {hasChain ? dependents_->children[index] : Chain(), &NUQEntity::amongChildren_};
+  return {hasChain ? dependents_->children[index] : Chain(), Among::Siblings};
 }
 
 NUQEntity::Range NUQEntity::Instances() const {
-  if (!dependents_) return {Chain(), &NUQEntity::amongUsers_};
+  if (!dependents_) return {Chain(), Among::Users};
 
   Chain& chain = dependents_->instances;
   if (!dependents_->areInstancesInOrder) {
     std::vector<std::pair<std::uint64_t, NUQEntity*>> byAge;
-    for (NUQEntity* instance : Range(chain, &NUQEntity::amongUsers_))
-      byAge.emplace_back(instance->physicalId_, instance);
+    for (NUQEntity* instance : Range(chain, Among::Users)) byAge.emplace_back(instance->physicalId_, instance);
     std::sort(byAge.begin(), byAge.end());
     chain = {};
-    for (const auto& [age, instance] : byAge) instance->Join(chain, &NUQEntity::amongUsers_);
+    for (const auto& [age, instance] : byAge) instance->Join(chain, Among::Users);
     dependents_->areInstancesInOrder = true;
   }
-  return {chain, &NUQEntity::amongUsers_};
+  return {chain, Among::Users};
 }
 
 NUQEntity::Range NUQEntity::IncomingRelations() const {
-  return {dependents_ ? dependents_->incomingRelations : Chain(), &NUQEntity::amongUsers_};
+  return {dependents_ ? dependents_->incomingRelations : Chain(), Among::Users};
 }
 
 const NUQNameIndex* NUQEntity::FindNameIndex(NUQPLMCoreType type, std::string_view attribute) const {
@@ -531,10 +532,11 @@ HRESULT NUQEntity::SetTarget(NUQEntity& target) {
   Chain& users = UsersChainIn(target);
   LeaveTarget();
   target_ = &target;
-  Join(users, &NUQEntity::amongUsers_);
+  Join(users, Among::Users);
   NUQPLMClientCore::NoteStructureChange();
   if (isLinked) aggregation.NoteLink(*father_);
-  if (amongUsers_.previous && amongUsers_.previous->physicalId_ > physicalId_) {
+  if (const NUQEntity* previous = neighbours_.previous[Side(Among::Users)];
+      previous && previous->physicalId_ > physicalId_) {
     target.dependents_->areInstancesInOrder = false;
   }
   Touch();
@@ -581,24 +583,28 @@ HRESULT NUQEntity::CheckAsTargetOf(const NUQPLMType& type) const {
   return user == RepInstance && Flag(NUQAttr::kIsOnceInstantiable) && !Instances().IsEmpty() ? E_FAIL : S_OK;
 }
 
-void NUQEntity::Join(Chain& chain, Links NUQEntity::*links) {
-  this->*links = {chain.last, nullptr};
-  (chain.last ? (chain.last->*links).next : chain.first) = this;
+void NUQEntity::Join(Chain& chain, Among among) {
+  const std::size_t side = Side(among);
+  neighbours_.previous[side] = chain.last;
+  neighbours_.next[side] = nullptr;
+  (chain.last ? chain.last->neighbours_.next[side] : chain.first) = this;
   chain.last = this;
   ++chain.size;
 }
 
-void NUQEntity::Leave(Chain& chain, Links NUQEntity::*links) {
-  const auto [previous, next] = std::exchange(this->*links, {});
-  (previous ? (previous->*links).next : chain.first) = next;
-  (next ? (next->*links).previous : chain.last) = previous;
+void NUQEntity::Leave(Chain& chain, Among among) {
+  const std::size_t side = Side(among);
+  NUQEntity* previous = std::exchange(neighbours_.previous[side], nullptr);
+  NUQEntity* next = std::exchange(neighbours_.next[side], nullptr);
+  (previous ? previous->neighbours_.next[side] : chain.first) = next;
+  (next ? next->neighbours_.previous[side] : chain.last) = previous;
   --chain.size;
 }
 
 void NUQEntity::JoinFather(NUQEntity& father) {
   Chain& siblings = father.GetDependents().children[static_cast<int>(CoreType())];
   father_ = &father;
-  Join(siblings, &NUQEntity::amongChildren_);
+  Join(siblings, Among::Siblings);
   // Only texts are indexed, and a new entity holds no other values than its flags and these.
   for (const NUQPLMAttribute* attribute : type_.InitialValues()) IndexName(*attribute);
   NotifyFather();
@@ -619,7 +625,7 @@ void NUQEntity::ForEachIndexedName(Visit visit) const {
 void NUQEntity::LeaveFather() {
   if (!father_) return;
   ForEachIndexedName([this](NUQNameIndex& index, std::string_view name) { index.Erase(name, *this); });
-  Leave(father_->dependents_->children[static_cast<int>(CoreType())], &NUQEntity::amongChildren_);
+  Leave(father_->dependents_->children[static_cast<int>(CoreType())], Among::Siblings);
   NotifyFather();
   father_ = nullptr;
 }
@@ -632,11 +638,11 @@ NUQEntity::Chain& NUQEntity::UsersChainIn(NUQEntity& target) const {
 void NUQEntity::JoinTarget(NUQEntity& target) {
   Chain& users = UsersChainIn(target);
   target_ = &target;
-  Join(users, &NUQEntity::amongUsers_);
+  Join(users, Among::Users);
 }
 
 void NUQEntity::LeaveTarget() {
-  if (target_) Leave(UsersChainIn(*std::exchange(target_, nullptr)), &NUQEntity::amongUsers_);
+  if (target_) Leave(UsersChainIn(*std::exchange(target_, nullptr)), Among::Users);
 }
 
 void NUQEntity::NotifyFather() const {
@@ -663,11 +669,12 @@ void NUQEntity::IndexName(const NUQPLMAttribute& attribute) {
 }
 
 void NUQEntity::PrefetchLinks() const {
-  // Leaving writes the one link of each neighbour that points at this entity; it may lie on a line of its own.
-  for (const Links NUQEntity::*links : {&NUQEntity::amongChildren_, &NUQEntity::amongUsers_}) {
-    const auto [previous, next] = this->*links;
-    if (previous) NUQPrefetch(&(previous->*links).next);
-    if (next) NUQPrefetch(&(next->*links).previous);
+  // Leaving writes the links of each neighbour that point at this entity.
+  for (const NUQEntity* previous : neighbours_.previous) {
+    if (previous) NUQPrefetch(&previous->neighbours_.next);
+  }
+  for (const NUQEntity* next : neighbours_.next) {
+    if (next) NUQPrefetch(&next->neighbours_.previous);
   }
   ForEachIndexedName([](const NUQNameIndex& index, std::string_view name) { index.Prefetch(name); });
 }
@@ -680,7 +687,7 @@ void NUQEntity::Isolate() {
   dependents_->nameIndexes.clear();
   for (Chain& children : dependents_->children) {
     while (NUQEntity* child = children.first) {
-      child->Leave(children, &NUQEntity::amongChildren_);
+      child->Leave(children, Among::Siblings);
       child->father_ = nullptr;
     }
   }

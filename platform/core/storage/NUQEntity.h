@@ -16,9 +16,14 @@ class NUQNameIndex;
 /// An entity hangs under at most one father and points at at most one target: the reference of an instance, the far
 /// end of a relation. The session owns all entities, so these links are plain pointers, valid until the next deletion.
 class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
-  struct Links {
-    NUQEntity* previous = nullptr;
-    NUQEntity* next = nullptr;
+  /// The two chains that an entity is a link of: its father's children of its core type, and its target's users.
+  enum class Among : std::uint8_t { Siblings, Users };
+  /// The entity's neighbours on both chains. Leaving rewrites each neighbour's links to the entity, which lie side by
+  /// side: among many children the neighbours on both chains are mostly the same entities, and each is then rewritten
+  /// in one line of the cache.
+  struct Neighbours {
+    std::array<NUQEntity*, 2> previous{};
+    std::array<NUQEntity*, 2> next{};
   };
   struct Chain {
     NUQEntity* first = nullptr;
@@ -32,14 +37,14 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
    public:
     struct Iterator {
       NUQEntity* operator*() const { return entity; }
-      void operator++() { entity = (entity->*links).next; }
+      void operator++() { entity = entity->neighbours_.next[Side(among)]; }
       bool operator==(std::nullptr_t) const { return entity == nullptr; }
 
       NUQEntity* entity;
-      Links NUQEntity::*links;
+      Among among;
     };
 
-    Range(const Chain& chain, Links NUQEntity::*links) : first_{chain.first, links}, size_(chain.size) {}
+    Range(const Chain& chain, Among among) : first_{chain.first, among}, size_(chain.size) {}
 
     Iterator begin() const { return first_; }
     std::nullptr_t end() const { return nullptr; }
@@ -218,8 +223,9 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   void LeaveFather();
   void JoinTarget(NUQEntity& target);
   void LeaveTarget();
-  void Join(Chain& chain, Links NUQEntity::*links);
-  void Leave(Chain& chain, Links NUQEntity::*links);
+  static std::size_t Side(Among among) { return static_cast<std::size_t>(among); }
+  void Join(Chain& chain, Among among);
+  void Leave(Chain& chain, Among among);
   Chain& UsersChainIn(NUQEntity& target) const;
   void NotifyFather() const;
   /// Whether the entity has a father that indexes its children by the attribute, one of its type's `NamingAttributes`.
@@ -247,11 +253,12 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   /// Whether a value has ever gone to the heap: most entities keep all of theirs in place, and then have none to free.
   bool hasHeldHeap_ = false;
   NUQPLMLogStatus todoStatus_ = NUQPLMLogStatus::NeverSaved;
+  /// After the base and the eight bytes above, at a multiple of 16 bytes from the entity's start, as the heap aligns
+  /// it: so neither pair of links crosses a line of the cache.
+  Neighbours neighbours_;
   const NUQPLMType& type_;
   NUQEntity* father_ = nullptr;
   NUQEntity* target_ = nullptr;
-  Links amongChildren_;
-  Links amongUsers_;
   std::uint64_t physicalId_;
   /// What few instances have, and so is kept apart.
   std::unique_ptr<Dependents> dependents_;
