@@ -68,6 +68,13 @@ std::size_t NUQNameIndex::Locate(std::string_view name, std::uint32_t hash) cons
   }
 }
 
+std::size_t NUQNameIndex::LocateBearer(std::uint32_t hash, const NUQEntity& bearer) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t position = hash & mask;
+  while (slots_[position].bearer && slots_[position].bearer != &bearer) position = (position + 1) & mask;
+  return position;
+}
+
 void NUQNameIndex::Grow() {
   std::vector<Slot> grown(2 * slots_.size());
   ++layout_;
@@ -142,7 +149,9 @@ void NUQNameIndex::NoteTaken(std::string_view name, bool wasFound) noexcept {
 }
 
 void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
-  const std::size_t position = Locate(name, HashOf(name));
+  const std::uint32_t hash = HashOf(name);
+  // Without namesakes, the slot that the child holds is its name's, found without reading a name.
+  const std::size_t position = namesakes_.empty() ? LocateBearer(hash, child) : Locate(name, hash);
   const bool holdsSlot = slots_[position].bearer == &child;
 
   // Few names have namesakes, and the search would hash the name again.

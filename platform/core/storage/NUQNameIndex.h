@@ -112,6 +112,9 @@ class NUQNameIndex {
   std::string_view NameOf(const Slot& slot) const;
   /// The position of the slot with the same name, or else of the free one where it belongs.
   std::size_t Locate(std::string_view name, std::uint32_t hash) const;
+  /// The position of the slot of a name with this hash that `bearer` holds, or else of the first free one from its
+  /// home.
+  std::size_t LocateBearer(std::uint32_t hash, const NUQEntity& bearer) const;
   NUQEntity* FindBearer(std::string_view name) const {
     return slots_[Locate(name, MakeSlot(name, nullptr).hash)].bearer;
   }
