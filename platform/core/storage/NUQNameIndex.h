@@ -47,7 +47,7 @@ class NUQNameIndex {
     const std::size_t mask = slots_.size() - 1;
     const std::size_t home = MakeSlot(name, nullptr).hash & mask;
     NUQPrefetch(&slots_[home]);
-    // Three slots may end on the next line.
+    // Taking it out reads the slots after it, which may begin the next line.
     NUQPrefetch(&slots_[(home + 2) & mask].hash);
   }
 
