@@ -28,11 +28,6 @@ double NUQMath3x3Matrix::Determinant() const {
   return m(0, 0) * Cofactor(m, 0, 0) + m(0, 1) * Cofactor(m, 0, 1) + m(0, 2) * Cofactor(m, 0, 2);
 }
 
-NUQMathTransformation::NUQMathTransformation(const Coefficients& coefficients)
-    : vector_{coefficients[9], coefficients[10], coefficients[11]} {
-  std::copy_n(coefficients.begin(), matrix_.coefficients.size(), matrix_.coefficients.begin());
-}
-
 NUQMathTransformation::Coefficients NUQMathTransformation::GetCoefficients() const {
   const auto& m = matrix_.coefficients;
   return {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], vector_.x, vector_.y, vector_.z};

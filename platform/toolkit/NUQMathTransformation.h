@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <iosfwd>
+#include <span>
 
 #include "NUQResult.h"
 
@@ -37,7 +39,13 @@ class NUQMathTransformation {
   NUQMathTransformation(const NUQMath3x3Matrix& matrix, const NUQMathVector& vector)
       : matrix_(matrix), vector_(vector) {}
   explicit NUQMathTransformation(const NUQMathVector& translation) : vector_(translation) {}
-  explicit NUQMathTransformation(const Coefficients& coefficients);
+  explicit NUQMathTransformation(const Coefficients& coefficients)
+      : NUQMathTransformation(std::span<const double, 12>(coefficients)) {}
+  /// The same where they lie, as a store keeps them.
+  explicit NUQMathTransformation(std::span<const double, 12> coefficients)
+      : vector_{coefficients[9], coefficients[10], coefficients[11]} {
+    std::copy_n(coefficients.begin(), matrix_.coefficients.size(), matrix_.coefficients.begin());
+  }
 
   const NUQMath3x3Matrix& GetMatrix() const { return matrix_; }
   const NUQMathVector& GetVector() const { return vector_; }
@@ -46,12 +54,19 @@ class NUQMathTransformation {
 
   /// The map that applies `first`, then this one.
   NUQMathTransformation operator*(const NUQMathTransformation& first) const;
+  /// The same, with `first` given by its coefficients where they lie, as a store keeps them.
+  NUQMathTransformation operator*(std::span<const double, 12> first) const;
   /// E_FAIL, with `inverse` untouched, when the matrix is singular.
   HRESULT ComputeInverse(NUQMathTransformation& inverse) const;
 
   bool operator==(const NUQMathTransformation&) const = default;
 
  private:
+  /// The map that applies the one whose matrix is `first(row, column)` and whose translation is `translation(row)`,
+  /// then this one.
+  template <class Matrix, class Vector>
+  NUQMathTransformation After(const Matrix& first, const Vector& translation) const;
+
   NUQMath3x3Matrix matrix_;
   NUQMathVector vector_;
 };
@@ -72,9 +87,26 @@ inline NUQMathVector NUQMath3x3Matrix::operator*(const NUQMathVector& vector) co
   return {at(0), at(1), at(2)};
 }
 
+template <class Matrix, class Vector>
+NUQMathTransformation NUQMathTransformation::After(const Matrix& first, const Vector& translation) const {
+  const NUQMath3x3Matrix& left = matrix_;
+  const auto at = [&](int row, int column) {
+    return left(row, 0) * first(0, column) + left(row, 1) * first(1, column) + left(row, 2) * first(2, column);
+  };
+  const auto moved = [&](int row) {
+    return left(row, 0) * translation(0) + left(row, 1) * translation(1) + left(row, 2) * translation(2);
+  };
+  return {{{at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1), at(1, 2), at(2, 0), at(2, 1), at(2, 2)}},
+          {moved(0) + vector_.x, moved(1) + vector_.y, moved(2) + vector_.z}};
+}
+
 inline NUQMathTransformation NUQMathTransformation::operator*(const NUQMathTransformation& first) const {
-  const NUQMathVector moved = matrix_ * first.vector_;
-  return {matrix_ * first.matrix_, {moved.x + vector_.x, moved.y + vector_.y, moved.z + vector_.z}};
+  const NUQMathVector& translation = first.vector_;
+  return After(first.matrix_, [&](int row) { return row == 0 ? translation.x : row == 1 ? translation.y : translation.z; });
+}
+
+inline NUQMathTransformation NUQMathTransformation::operator*(std::span<const double, 12> first) const {
+  return After([&](int row, int column) { return first[3 * row + column]; }, [&](int row) { return first[9 + row]; });
 }
 
 std::ostream& operator<<(std::ostream& stream, const NUQMathVector& vector);

@@ -20,16 +20,26 @@ class NUQEMovableProduct2 final : public NUQPrdWithModelerKey<NUQMBMovableAdapte
 NUQ_DEFINE_EXTENSION(NUQEMovableProduct2, ClassKind::Stateless, NUQLateType::kInstance);
 NUQ_BIND_BOA(NUQIMovable, NUQEMovableProduct2);
 
+bool NUQPrdOwnPosition::Learn(const NUQMetaClass* lateType) {
+  const NUQMetaClass::Binding* binding = lateType->FindBinding(NUQIMovable::ClassId());
+  isProductInstance_ = binding && binding->implementation == NUQEMovableProduct2::MetaObject();
+  lateType_ = lateType;
+  return isProductInstance_;
+}
+
+// The class reads positions as the adaptor does: it leaves `GetAbsPosition` alone.
 HRESULT NUQPrdOwnPosition::Read(const NUQBaseUnknown& instance, NUQMathTransformation& position) {
-  const NUQMetaClass* lateType = instance.GetImpl()->GetMetaObject();
-  if (lateType != lateType_) {
-    const NUQMetaClass::Binding* binding = lateType->FindBinding(NUQIMovable::ClassId());
-    isProductInstance_ = binding && binding->implementation == NUQEMovableProduct2::MetaObject();
-    lateType_ = lateType;
-  }
-  // The class reads positions as the adaptor does: it leaves `GetAbsPosition` alone.
-  if (isProductInstance_) return NUQMBMovableAdapter::GetAbsPositionOf(instance, position);
+  if (IsProductInstance(instance)) return NUQMBMovableAdapter::GetAbsPositionOf(instance, position);
 
   const NUQIMovable_var movable = &instance;
   return movable ? movable->GetAbsPosition(position) : E_FAIL;
+}
+
+HRESULT NUQPrdOwnPosition::ApplyAsked(const NUQBaseUnknown& instance, NUQMathTransformation& product,
+                                      NUQPositionOverrides::Holdings& holds) {
+  holds = NUQPositionOverrides::MayHold(&instance);
+  NUQMathTransformation position;
+  NUQ_RETURN_IF_FAILED(Read(instance, position));
+  product = product * position;
+  return S_OK;
 }

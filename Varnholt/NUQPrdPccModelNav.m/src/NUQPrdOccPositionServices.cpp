@@ -254,14 +254,22 @@ HRESULT GetPositionBelow(const NUQOmxList<NUQIPLMNavInstance>& path, int depth, 
     if (!last) return E_FAIL;
     if (prefetches) PrefetchLevelsBelow(instances, length - 1);
     if (kept) kept->ids.Append(last.Get());
+    // Reading the level's own position tells on the way what the stores may hold for it.
+    NUQPositionOverrides::Holdings holds;
+    bool learnt = false;
     if (length > static_cast<std::size_t>(std::max(depth, 0))) {
-      NUQMathTransformation relative;
-      NUQ_RETURN_IF_FAILED(GetPositionOfLast(instances.first(length), models, legacy, own, relative));
-      product = product * relative;
+      bool found = false;
+      if (length > 1 && (models.legacy || models.current)) {
+        NUQMathTransformation relative;
+        NUQ_RETURN_IF_FAILED(FindRepositioning(instances.first(length), models, legacy, relative, found));
+        if (found) product = product * relative;
+      }
+      if (!found) NUQ_RETURN_IF_FAILED(own.Apply(*last, product, holds));
+      learnt = !found;
     }
     if (!mayKeepLegacy && models.current) continue;
 
-    const NUQPositionOverrides::Holdings holds = NUQPositionOverrides::MayHold(last.Get());
+    if (!learnt) holds = NUQPositionOverrides::MayHold(last.Get());
     if (NUQILegacyOverloadManager_var manager = kept && holds.legacyPositions ? AskLegacyManagerOf(last) : nullptr) {
       kept->holders.push_back({length - 1, std::move(manager)});
       models.legacy = true;

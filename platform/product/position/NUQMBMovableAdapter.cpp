@@ -41,6 +41,20 @@ HRESULT NUQMBMovableAdapter::GetAbsPositionOf(const NUQBaseUnknown& instance, NU
   return S_OK;
 }
 
+HRESULT NUQMBMovableAdapter::ApplyAbsPositionOf(const NUQBaseUnknown& instance, NUQMathTransformation& product,
+                                                NUQPositionOverrides::Holdings& holds) {
+  const NUQEntity* entity = NUQEntity::Loaded(&instance);
+  holds = entity ? NUQPositionOverrides::HoldingsOf(*entity) : NUQPositionOverrides::Holdings();
+  if (!entity) {
+    NUQMathTransformation position;
+    NUQ_RETURN_IF_FAILED(GetAbsPositionOf(instance, position));
+    product = product * position;
+    return S_OK;
+  }
+  NUQStoredPosition::Apply(*entity, product);
+  return S_OK;
+}
+
 HRESULT NUQMBMovableAdapter::SetPosition(const NUQMathTransformation& position, const NUQIMovable_var& context,
                                          const NUQRepMode&, bool) const {
   if (!IsValid(position)) return E_INVALIDARG;

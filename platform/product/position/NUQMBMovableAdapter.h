@@ -2,6 +2,7 @@
 
 #include "NUQIMovable.h"
 #include "NUQModelerAdapter.h"
+#include "NUQPositionOverrides.h"
 
 /// Reads and writes the stored position of a product instance. Each move is announced by one `Move` event on the
 /// channel "Product". A move stores only finite positions whose matrix is orthonormal within 1e-6, as a repositioning
@@ -12,6 +13,11 @@ class NUQMBMovableAdapter : public NUQModelerAdapter<NUQIMovable> {
   HRESULT GetAbsPosition(NUQMathTransformation& position) const override;
   /// What `GetAbsPosition` of the adaptor on this product instance answers, without making the adaptor.
   static HRESULT GetAbsPositionOf(const NUQBaseUnknown& instance, NUQMathTransformation& position);
+  /// The step of a walk down a path, at one look at the instance: `product` becomes `product * position`, where
+  /// `GetAbsPositionOf` would give the position, and `holds` what `NUQPositionOverrides::MayHold` answers for it. On
+  /// failure `product` is untouched.
+  static HRESULT ApplyAbsPositionOf(const NUQBaseUnknown& instance, NUQMathTransformation& product,
+                                    NUQPositionOverrides::Holdings& holds);
   HRESULT SetPosition(const NUQMathTransformation& position, const NUQIMovable_var& context, const NUQRepMode& mode,
                       bool option) const override;
   HRESULT SetAbsPosition(const NUQMathTransformation& position) override;

@@ -6,8 +6,12 @@ NUQPositionOverrides::Holdings NUQPositionOverrides::MayHold(const NUQBaseUnknow
   const NUQEntity* entity = NUQEntity::From(object);
   // A deleted or unloaded entity answers as the model does, which may be a failure.
   if (!entity || entity->IsNull()) return {};
-  return {.semanticRelations = entity->IsRaised(NUQEntity::Mark::SemanticRelations),
-          .legacyPositions = entity->IsRaised(NUQEntity::Mark::LegacyPositions)};
+  return HoldingsOf(*entity);
+}
+
+NUQPositionOverrides::Holdings NUQPositionOverrides::HoldingsOf(const NUQEntity& entity) {
+  return {.semanticRelations = entity.IsRaised(NUQEntity::Mark::SemanticRelations),
+          .legacyPositions = entity.IsRaised(NUQEntity::Mark::LegacyPositions)};
 }
 
 bool NUQPositionOverrides::MayHoldLegacyData(const NUQBaseUnknown* instance) {

@@ -2,6 +2,8 @@
 
 #include "NUQBaseUnknown.h"
 
+class NUQEntity;
+
 /// Where a position walk must ask the repositioning models. Each answer is false only when the object is a loaded
 /// entity for whose occurrences the store concerned has never kept anything, and costs no query; true means "ask the
 /// model".
@@ -17,6 +19,8 @@ struct Holdings {
 
 /// Tells once whether the object is an entity, for both stores.
 Holdings MayHold(const NUQBaseUnknown* object);
+/// The same for an entity that is loaded.
+Holdings HoldingsOf(const NUQEntity& entity);
 
 inline bool MayOwnSemanticRelations(const NUQBaseUnknown* object) { return MayHold(object).semanticRelations; }
 inline bool MayHoldLegacyPositions(const NUQBaseUnknown* object) { return MayHold(object).legacyPositions; }
