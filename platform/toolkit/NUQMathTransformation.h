@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <iosfwd>
 #include <span>
@@ -39,18 +38,17 @@ class NUQMathTransformation {
   NUQMathTransformation(const NUQMath3x3Matrix& matrix, const NUQMathVector& vector)
       : matrix_(matrix), vector_(vector) {}
   explicit NUQMathTransformation(const NUQMathVector& translation) : vector_(translation) {}
-  explicit NUQMathTransformation(const Coefficients& coefficients)
-      : NUQMathTransformation(std::span<const double, 12>(coefficients)) {}
-  /// The same where they lie, as a store keeps them.
-  explicit NUQMathTransformation(std::span<const double, 12> coefficients)
-      : vector_{coefficients[9], coefficients[10], coefficients[11]} {
-    std::copy_n(coefficients.begin(), matrix_.coefficients.size(), matrix_.coefficients.begin());
-  }
+  explicit NUQMathTransformation(const Coefficients& coefficients) { SetCoefficients(coefficients); }
 
   const NUQMath3x3Matrix& GetMatrix() const { return matrix_; }
   const NUQMathVector& GetVector() const { return vector_; }
   void SetMatrix(const NUQMath3x3Matrix& matrix) { matrix_ = matrix; }
   Coefficients GetCoefficients() const;
+  /// The matrix row by row, then the translation, from where they lie, as a store keeps them.
+  void SetCoefficients(std::span<const double, 12> c) {
+    // Whole, which the compiler copies in pairs.
+    *this = {{{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]}}, {c[9], c[10], c[11]}};
+  }
 
   /// The map that applies `first`, then this one.
   NUQMathTransformation operator*(const NUQMathTransformation& first) const;
@@ -62,11 +60,6 @@ class NUQMathTransformation {
   bool operator==(const NUQMathTransformation&) const = default;
 
  private:
-  /// The map that applies the one whose matrix is `first(row, column)` and whose translation is `translation(row)`,
-  /// then this one.
-  template <class Matrix, class Vector>
-  NUQMathTransformation After(const Matrix& first, const Vector& translation) const;
-
   NUQMath3x3Matrix matrix_;
   NUQMathVector vector_;
 };
@@ -87,26 +80,23 @@ inline NUQMathVector NUQMath3x3Matrix::operator*(const NUQMathVector& vector) co
   return {at(0), at(1), at(2)};
 }
 
-template <class Matrix, class Vector>
-NUQMathTransformation NUQMathTransformation::After(const Matrix& first, const Vector& translation) const {
-  const NUQMath3x3Matrix& left = matrix_;
-  const auto at = [&](int row, int column) {
-    return left(row, 0) * first(0, column) + left(row, 1) * first(1, column) + left(row, 2) * first(2, column);
-  };
-  const auto moved = [&](int row) {
-    return left(row, 0) * translation(0) + left(row, 1) * translation(1) + left(row, 2) * translation(2);
-  };
-  return {{{at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1), at(1, 2), at(2, 0), at(2, 1), at(2, 2)}},
-          {moved(0) + vector_.x, moved(1) + vector_.y, moved(2) + vector_.z}};
-}
-
 inline NUQMathTransformation NUQMathTransformation::operator*(const NUQMathTransformation& first) const {
-  const NUQMathVector& translation = first.vector_;
-  return After(first.matrix_, [&](int row) { return row == 0 ? translation.x : row == 1 ? translation.y : translation.z; });
+  const NUQMathVector moved = matrix_ * first.vector_;
+  return {matrix_ * first.matrix_, {moved.x + vector_.x, moved.y + vector_.y, moved.z + vector_.z}};
 }
 
 inline NUQMathTransformation NUQMathTransformation::operator*(std::span<const double, 12> first) const {
-  return After([&](int row, int column) { return first[3 * row + column]; }, [&](int row) { return first[9 + row]; });
+  // The operations of the product above, in the same order, on the coefficients where they lie: a copy of them would
+  // stay in memory.
+  const NUQMath3x3Matrix& left = matrix_;
+  const auto at = [&](int row, int column) {
+    return left(row, 0) * first[column] + left(row, 1) * first[3 + column] + left(row, 2) * first[6 + column];
+  };
+  const auto moved = [&](int row) {
+    return left(row, 0) * first[9] + left(row, 1) * first[10] + left(row, 2) * first[11];
+  };
+  return {{{at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1), at(1, 2), at(2, 0), at(2, 1), at(2, 2)}},
+          {moved(0) + vector_.x, moved(1) + vector_.y, moved(2) + vector_.z}};
 }
 
 std::ostream& operator<<(std::ostream& stream, const NUQMathVector& vector);

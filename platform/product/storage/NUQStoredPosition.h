@@ -3,32 +3,45 @@
 #include "NUQEntity.h"
 #include "NUQMathTransformation.h"
 
-/// The position of a product instance in its father, as its twelve "V_matrix_" attributes hold it.
+/// The position of a product instance in its father, as its twelve "V_matrix_" attributes hold it. Reading is inline
+/// where all twelve are set, as a walk of positions reads one at every level.
 namespace NUQStoredPosition {
 
 /// An unset coefficient reads as that of the identity, and so does the position of any other entity.
-NUQMathTransformation Read(const NUQEntity& instance);
-/// The same into `position`: the form for a walk that reads many, inline where all twelve are set.
 inline void Read(const NUQEntity& instance, NUQMathTransformation& position);
-/// `product` becomes `product * Read(instance)`, read in place where all twelve are set.
+inline NUQMathTransformation Read(const NUQEntity& instance);
+/// `product` becomes `product * Read(instance)`.
 inline void Apply(const NUQEntity& instance, NUQMathTransformation& product);
 /// With the codes of `NUQEntity::Write`.
 HRESULT Write(NUQEntity& instance, const NUQMathTransformation& position);
 
+/// `Read` of each coefficient on its own.
+NUQMathTransformation ReadEach(const NUQEntity& instance);
+
+/// Null unless all twelve are set. A type's position attributes are all twelve or none.
+inline const double* AllOf(const NUQEntity& instance) {
+  return instance.AllReals(instance.GetType().PositionAttributes());
+}
+
 inline void Read(const NUQEntity& instance, NUQMathTransformation& position) {
-  // A type's position attributes are all twelve or none, and none are never all set.
-  if (const double* values = instance.AllReals(instance.GetType().PositionAttributes())) {
-    position = NUQMathTransformation(std::span<const double, 12>(values, 12));
+  if (const double* values = AllOf(instance)) {
+    position.SetCoefficients(std::span<const double, 12>(values, 12));
   } else {
-    position = Read(instance);
+    position = ReadEach(instance);
   }
 }
 
+inline NUQMathTransformation Read(const NUQEntity& instance) {
+  NUQMathTransformation position;
+  Read(instance, position);
+  return position;
+}
+
 inline void Apply(const NUQEntity& instance, NUQMathTransformation& product) {
-  if (const double* values = instance.AllReals(instance.GetType().PositionAttributes())) {
+  if (const double* values = AllOf(instance)) {
     product = product * std::span<const double, 12>(values, 12);
   } else {
-    product = product * Read(instance);
+    product = product * ReadEach(instance);
   }
 }
 
