@@ -43,11 +43,12 @@ HRESULT NUQMBPLMNavReferenceAdapter::ListChildren(NUQListPtrNUQIPLMNavEntity& ch
   static constexpr NUQPLMCoreType kNavigable[] = {Instance, RepInstance, Port};
   if (IsNull()) return E_FAIL;
   if (filter.empty()) filter = kNavigable;
+  const NUQEntity& reference = NUQEntity::Of(this);
   for (const NUQPLMCoreType type : filter) {
     if (type == RepInstance) {
       ListChildrenRepInstances(children);
     } else {
-      AppendAll(NUQEntity::Of(this).Children(type), children);
+      AppendAll(reference.Children(type), children);
     }
   }
   return S_OK;

@@ -35,6 +35,8 @@ HRESULT HandOut(const NUQEntity* entity, Interface*& out) {
 /// Appends those of the entities that answer the list's interface.
 template <class Handle>
 void AppendAll(NUQEntity::Range entities, NUQList<Handle>& list) {
+  // The leaves of a walk have none, and cost it no more than this test.
+  if (entities.IsEmpty()) return;
   list.ReserveMore(entities.Size());
   for (const NUQEntity* entity : entities) {
     if (Handle view{entity}) list.Append(std::move(view));
