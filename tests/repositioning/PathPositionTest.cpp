@@ -52,6 +52,9 @@ TEST_F(PathPosition, TakesEachInstancesPositionFromTheClassThatMovesIt) {
   // The path goes from an ordinary instance to the other class and back.
   EXPECT_THAT(Absolute({car, placed, hinge}), IsAt(Translation(10, 0, 130)));
   EXPECT_THAT(Absolute({otherCar, door, hinge}), IsAt(Translation(0, 20, 30)));
+  // Such an instance is asked for what it holds as well: here a repositioning of the path below it.
+  Reposition({placed, hinge}, Translation(0, 0, 6));
+  EXPECT_THAT(Absolute({car, placed, hinge}), IsAt(Translation(10, 0, 106)));
 }
 
 TEST_F(PathPosition, ReadsAnUnsetCoefficientAsTheIdentitysOne) {
