@@ -158,11 +158,6 @@ NUQEntity::~NUQEntity() {
   }
 }
 
-bool NUQEntity::Bit(std::size_t first, const NUQPLMAttribute& attribute) const {
-  const std::size_t bit = first + type_.SlotOf(attribute);
-  return (Words()[bit / 64] >> (bit % 64) & 1) != 0;
-}
-
 void NUQEntity::SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value) {
   const std::size_t bit = first + type_.SlotOf(attribute);
   const std::uint64_t mask = std::uint64_t{1} << (bit % 64);

@@ -186,7 +186,10 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   std::size_t FlagBits() const { return type_.Attributes().size(); }
   std::uint64_t* Words() const { return reinterpret_cast<std::uint64_t*>(const_cast<NUQEntity*>(this) + 1); }
   /// Of the presence bits at 0, of the flags at `FlagBits`.
-  bool Bit(std::size_t first, const NUQPLMAttribute& attribute) const;
+  bool Bit(std::size_t first, const NUQPLMAttribute& attribute) const {
+    const std::size_t bit = first + type_.SlotOf(attribute);
+    return (Words()[bit / 64] >> (bit % 64) & 1) != 0;
+  }
   void SetBit(std::size_t first, const NUQPLMAttribute& attribute, bool value);
   std::byte* SlotOf(const NUQPLMAttribute& attribute) const;
   /// An attribute's value as its words hold it, with its flag; the words own what they point at.
