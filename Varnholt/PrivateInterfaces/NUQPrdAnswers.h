@@ -10,10 +10,13 @@
 /// the binding says so; any other binding is asked by a query.
 template <class Interface>
 bool NUQPrdAnswers(const NUQBaseUnknown& object) {
-  const NUQMetaClass::Binding* binding = object.GetImpl()->GetMetaObject()->FindBinding(Interface::ClassId());
-  if (!binding) return false;
-  if (binding->create && binding->implementation->GetKind() == ClassKind::Stateless) return true;
-  return NUQHandle<Interface>(&object) != nullptr;
+  static constinit const NUQMetaClass::Question isMadeByQuery([](const NUQMetaClass& lateType) {
+    const NUQMetaClass::Binding* binding = lateType.FindBinding(Interface::ClassId());
+    return binding && binding->create && binding->implementation->GetKind() == ClassKind::Stateless;
+  });
+  const NUQMetaClass& lateType = *object.GetImpl()->GetMetaObject();
+  if (isMadeByQuery(lateType)) return true;
+  return lateType.FindBinding(Interface::ClassId()) && NUQHandle<Interface>(&object) != nullptr;
 }
 
 /// What `NUQPLMBasicStructureServices::IsPrdReference` answers for the object, without making its `NUQIPrdObject` where

@@ -33,6 +33,26 @@ const NUQMetaClass::Table* NUQMetaClass::Resolve() const {
   return NUQMetaRegistry::Get().Resolve(*this);
 }
 
+bool NUQMetaClass::Question::AnswerAndKeep(const NUQMetaClass& lateType) const {
+  static std::atomic<int> asked = 0;
+  int place = place_.load(std::memory_order_relaxed);
+  if (place < 0) {
+    // Of two threads that ask first at once, one place is taken and the other left unused.
+    const int next = asked.fetch_add(1, std::memory_order_relaxed);
+    place_.compare_exchange_strong(place, std::min(next, kKept), std::memory_order_relaxed);
+    place = place_.load(std::memory_order_relaxed);
+  }
+  // The table is taken before the answer is found: should a registration replace it meanwhile, the answer goes to a
+  // table that nobody asks any more.
+  const Table* table = lateType.CurrentTable();
+  const bool answer = answer_(lateType);
+  if (place < kKept) {
+    const std::uint64_t bits = (std::uint64_t{2} | (answer ? 1 : 0)) << 2 * place;
+    table->answers.fetch_or(bits, std::memory_order_relaxed);
+  }
+  return answer;
+}
+
 namespace qzl::internal {
 
 om_guard::om_guard() { NUQMetaRegistry::Get().lock_.lock(); }

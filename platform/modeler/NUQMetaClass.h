@@ -73,15 +73,42 @@ class NUQMetaClass {
 
   /// How the objects of this late type answer an interface, the most derived binding first; null when they do not.
   const Binding* FindBinding(const IID& iid) const {
-    const Table* table = table_.load(std::memory_order_acquire);
-    if (!table) [[unlikely]]
-      table = Resolve();
+    const Table* table = CurrentTable();
     for (std::size_t slot = iid.high & table->mask;; slot = (slot + 1) & table->mask) {
       const Binding& binding = table->slots[slot];
       if (!binding.interface) return nullptr;
       if (binding.iid == iid) return &binding;
     }
   }
+
+  /// A question about a late type's bindings, such as whether a given class answers an interface, whose answer each
+  /// late type keeps with its bindings: asked again, it costs no look-up until a registration changes them. The answers
+  /// to the first `kKept` questions asked in the process are kept; any others are found afresh each time.
+  class Question {
+   public:
+    using Answer = bool (*)(const NUQMetaClass& lateType);
+    static constexpr int kKept = 32;
+
+    /// `answer` must depend on the late type's bindings alone.
+    explicit constexpr Question(Answer answer) : answer_(answer) {}
+
+    bool operator()(const NUQMetaClass& lateType) const {
+      const int place = place_.load(std::memory_order_relaxed);
+      if (place >= 0 && place < kKept) {
+        const std::uint64_t answers = lateType.CurrentTable()->answers.load(std::memory_order_relaxed);
+        if (answers >> (2 * place + 1) & 1) return (answers >> 2 * place & 1) != 0;
+      }
+      return AnswerAndKeep(lateType);
+    }
+
+   private:
+    bool AnswerAndKeep(const NUQMetaClass& lateType) const;
+
+    Answer answer_;
+    /// Two bits of a table's answers, one that says whether the answer is known and one for the answer; -1 until the
+    /// first question.
+    mutable std::atomic<int> place_ = -1;
+  };
 
  private:
   friend class NUQMetaRegistry;
@@ -90,10 +117,18 @@ class NUQMetaClass {
   struct Table {
     std::size_t mask = 0;
     std::vector<Binding> slots;
+    /// Of each `Question` that is kept, whether it has been answered and how, at its place.
+    mutable std::atomic<std::uint64_t> answers = 0;
   };
 
   explicit NUQMetaClass(std::string_view name);
   const Table* Resolve() const;
+  const Table* CurrentTable() const {
+    const Table* table = table_.load(std::memory_order_acquire);
+    if (!table) [[unlikely]]
+      table = Resolve();
+    return table;
+  }
 
   mutable std::atomic<const Table*> table_ = nullptr;
   ClassKind kind_ = ClassKind::None;
@@ -109,6 +144,17 @@ class NUQMetaClass {
   std::vector<NUQMetaClass*> extendedTypes_;
   std::vector<Binding> bindings_;
 };
+
+/// Whether the objects of a late type answer `Interface` through the extension class `Implementation`, as the binding
+/// of the most derived late type that binds it says; kept with the late type's bindings.
+template <class Interface, class Implementation>
+bool NUQBindsTo(const NUQMetaClass& lateType) {
+  static constinit const NUQMetaClass::Question question([](const NUQMetaClass& type) {
+    const NUQMetaClass::Binding* binding = type.FindBinding(Interface::ClassId());
+    return binding && binding->implementation == Implementation::MetaObject();
+  });
+  return question(lateType);
+}
 
 namespace qzl::internal {
 

@@ -20,7 +20,6 @@ NUQ_DEFINE_EXTENSION(NUQEPrdRefPrdObject, ClassKind::Stateless, NUQLateType::kRe
 NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdRefPrdObject);
 
 bool NUQPrdIsReference(const NUQBaseUnknown& object) {
-  const NUQMetaClass::Binding* binding = object.GetImpl()->GetMetaObject()->FindBinding(NUQIPrdObject::ClassId());
-  if (binding && binding->implementation == NUQEPrdRefPrdObject::MetaObject()) return true;
+  if (NUQBindsTo<NUQIPrdObject, NUQEPrdRefPrdObject>(*object.GetImpl()->GetMetaObject())) return true;
   return NUQPLMBasicStructureServices::IsPrdReference(&object);
 }

@@ -48,9 +48,7 @@ NUQ_DEFINE_EXTENSION(NUQEPrdProductChildren, ClassKind::Stateless, "ASMPRODUCT",
 NUQ_BIND_BOA(NUQIPrdProductChildren, NUQEPrdProductChildren);
 
 std::optional<bool> NUQPrdHoldsReference(const NUQBaseUnknown& product, const NUQBaseUnknown& reference) {
-  const NUQMetaClass::Binding* binding =
-      product.GetImpl()->GetMetaObject()->FindBinding(NUQIPrdProductChildren::ClassId());
-  if (binding && binding->implementation == NUQEPrdProductChildren::MetaObject()) {
+  if (NUQBindsTo<NUQIPrdProductChildren, NUQEPrdProductChildren>(*product.GetImpl()->GetMetaObject())) {
     if (product.IsNull()) return std::nullopt;
     return product.GetImpl() == reference.GetImpl() || NUQPhyPrdProductChildrenAdapt::HasBelowOf(product, &reference);
   }

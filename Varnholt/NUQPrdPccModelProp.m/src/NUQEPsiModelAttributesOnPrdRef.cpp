@@ -47,11 +47,9 @@ NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPsiModelAttributesOnPrdRef);
 
 std::optional<bool> NUQPrdIsTerminal(const NUQBaseUnknown* reference) {
   if (!reference) return std::nullopt;
-  const NUQMetaClass::Binding* binding =
-      reference->GetImpl()->GetMetaObject()->FindBinding(NUQIPsiModelAttributes::ClassId());
   bool isTerminal = true;
   HRESULT result = E_FAIL;
-  if (binding && binding->implementation == NUQEPsiModelAttributesOnPrdRef::MetaObject()) {
+  if (NUQBindsTo<NUQIPsiModelAttributes, NUQEPsiModelAttributesOnPrdRef>(*reference->GetImpl()->GetMetaObject())) {
     result = NUQEPsiModelAttributesOnPrdRef::GetTerminalPropertyOf(*reference, isTerminal);
   } else if (const NUQIPsiModelAttributes_var attributes = reference) {
     result = attributes->GetTerminalProperty(isTerminal);

@@ -132,8 +132,7 @@ namespace {
 const NUQEntity* WithOwnReferenceView(const NUQBaseUnknown* object) {
   const NUQEntity* entity = NUQEntity::From(object);
   if (!entity) return nullptr;
-  const NUQMetaClass::Binding* binding = entity->GetMetaObject()->FindBinding(NUQIPLMClientCoreReference::ClassId());
-  return binding && binding->implementation == NUQECoreReference::MetaObject() ? entity : nullptr;
+  return NUQBindsTo<NUQIPLMClientCoreReference, NUQECoreReference>(*entity->GetMetaObject()) ? entity : nullptr;
 }
 
 }  // namespace

@@ -107,6 +107,5 @@ NUQIType_var NUQEntityValues::TypeOf(const NUQEntity& entity) {
 }
 
 bool NUQEntityValues::HasOwnKnowledgeView(const NUQEntity& entity) {
-  const NUQMetaClass::Binding* view = entity.GetMetaObject()->FindBinding(NUQIHyxObject::ClassId());
-  return view && view->implementation == NUQEHyxObjectOnEntity::MetaObject();
+  return NUQBindsTo<NUQIHyxObject, NUQEHyxObjectOnEntity>(*entity.GetMetaObject());
 }

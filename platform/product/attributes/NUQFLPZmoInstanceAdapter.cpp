@@ -15,6 +15,13 @@ const NUQKnowledgeType& TypeOf(const NUQBaseUnknown* view) {
   return *NUQKnowledgeType::Of(&NUQEntity::Of(view).GetType());
 }
 
+/// Whether the entity's late type gives it a knowledge view, which any of them reads its values as stored.
+bool HasKnowledgeView(const NUQEntity& entity) {
+  static constinit const NUQMetaClass::Question hasView(
+      [](const NUQMetaClass& lateType) { return lateType.FindBinding(NUQIInstance::ClassId()) != nullptr; });
+  return hasView(*entity.GetMetaObject());
+}
+
 }  // namespace
 
 NUQListValNUQBaseUnknown_var NUQFLPZmoInstanceAdapter::RetrieveDirectChildren() const {
@@ -86,7 +93,7 @@ std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBase
                                                                        const) {
   // Every knowledge view of an entity reads its values as `GetValueInternal` does.
   const NUQEntity* entity = NUQEntity::From(object);
-  if (entity && entity->GetMetaObject()->FindBinding(NUQIInstance::ClassId())) {
+  if (entity && HasKnowledgeView(*entity)) {
     const NUQPLMType& type = entity->GetType();
     return attributeOf ? NUQEntityValues::ReadText(*entity, (type.*attributeOf)())
                        : NUQEntityValues::ReadText(*entity, name);
@@ -102,7 +109,7 @@ std::optional<std::string_view> ViewText(const NUQBaseUnknown* object, std::stri
                                          const NUQPLMAttribute* (NUQPLMType::*attributeOf)() const,
                                          NUQUnicodeString& held) {
   const NUQEntity* entity = NUQEntity::From(object);
-  if (entity && entity->GetMetaObject()->FindBinding(NUQIInstance::ClassId())) {
+  if (entity && HasKnowledgeView(*entity)) {
     const NUQPLMType& type = entity->GetType();
     return NUQEntityValues::ViewText(*entity, attributeOf ? (type.*attributeOf)() : type.FindAttribute(name), held);
   }
@@ -124,8 +131,7 @@ std::pair<std::optional<std::string_view>, std::optional<std::string_view>> NUQF
     // The type gives both their late type too, and so their knowledge views.
     const NUQPLMType& type = firstEntity->GetType();
     const NUQPLMAttribute* attribute = attributeOf ? (type.*attributeOf)() : type.FindAttribute(name);
-    if (attribute && firstEntity->GetMetaObject()->FindBinding(NUQIInstance::ClassId()) &&
-        NUQEntityValues::IsReadInPlace(type, *attribute)) {
+    if (attribute && HasKnowledgeView(*firstEntity) && NUQEntityValues::IsReadInPlace(type, *attribute)) {
       const auto read = [attribute](const NUQEntity& entity) {
         return entity.IsSet(*attribute) ? std::optional(entity.Text(*attribute)) : std::nullopt;
       };
