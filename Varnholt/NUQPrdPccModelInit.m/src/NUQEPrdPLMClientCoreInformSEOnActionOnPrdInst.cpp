@@ -48,7 +48,9 @@ NUQ_BIND_TIE(NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnAc
 HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(const NUQBaseUnknown& instance,
                                                              NUQDeletionContext context) {
   // The instance's view is made where it is used: a removal that was checked needs none without a customer's rule.
-  if (!NUQPrdAnswers<NUQIPrdObject>(instance)) return E_FAIL;
+  // Whether the instance answers, the check of a reference's own management has found already.
+  const NUQPrdRemovalFather* checked = NUQPrdCheckedRemoval::FatherOf(&instance);
+  if (!(checked && checked->ChecksProductObjects()) && !NUQPrdAnswers<NUQIPrdObject>(instance)) return E_FAIL;
 
   if (context != NUQDeletionContext::Forced) {
     const bool skip = context == NUQDeletionContext::Cascade;
@@ -57,7 +59,7 @@ HRESULT NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::Check(const NUQBaseUnknow
     NUQ_RETURN_IF_FAILED(
         NUQPrdRunCheckDelete(instance, NUQIPrdObject::ClassId(), controlled, skip, /*repInstance=*/false));
   }
-  if (NUQPrdCheckedRemoval::IsChecked(&instance)) return S_OK;
+  if (checked) return S_OK;
   const NUQIPrdObject_var object = &instance;
   const NUQIPrdObject_var father = FatherOfInstance(object);
   if (!father || NUQPrdIsInAxisSystemOperation(father)) return S_OK;

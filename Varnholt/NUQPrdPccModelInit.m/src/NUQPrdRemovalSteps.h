@@ -14,6 +14,9 @@ class NUQPrdRemovalFather : public NUQPrdFatherSteps {
 
   /// `CheckInstancesToRemove` of a list of `instance` alone.
   HRESULT CheckInstanceToRemove(const NUQBaseUnknown_var& instance) const;
+  /// Whether an instance that has passed `CheckInstanceToRemove` is known to answer `NUQIPrdObject`, as the check of
+  /// the reference's own management makes sure.
+  bool ChecksProductObjects() const { return isOwn_; }
   /// `RemoveInstances`.
   HRESULT RemoveInstance(const NUQBaseUnknown_var& instance) const;
   /// `RemovePersistentInstance`, whose answer a deletion under way does not need. The instance is held by the caller,
