@@ -365,13 +365,13 @@ HRESULT NUQEntity::Write(const NUQPLMAttribute& attribute, NUQOmxAny value) {
                  value.IsNone() || MeansUnset(attribute, value) ? Slot() : Encode(attribute, std::move(value)));
 }
 
-HRESULT NUQEntity::WriteText(const NUQPLMAttribute& attribute, std::string_view text) {
+HRESULT NUQEntity::WriteText(const NUQPLMAttribute& attribute, std::string_view text, const NUQNameIndex* index) {
   if (IsNull()) return E_FAIL;
   if (!HoldsText(attribute) || !SuitsAsText(attribute, text)) return E_INVALIDARG;
-  return Replace(attribute, EncodeText(text));
+  return Replace(attribute, EncodeText(text), index);
 }
 
-HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) {
+HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh, const NUQNameIndex* known) {
   Touch();
   if (!HoldsList(attribute) && !HoldsText(attribute)) {
     // Nothing on the heap, and no name to index.
@@ -385,7 +385,7 @@ HRESULT NUQEntity::Replace(const NUQPLMAttribute& attribute, const Slot& fresh) 
     Free(attribute, before);
     return S_OK;
   }
-  NUQNameIndex* index = NameIndexFor(attribute);
+  NUQNameIndex* index = known ? const_cast<NUQNameIndex*>(known) : NameIndexFor(attribute);
   // A new entity's first name has none before it to take out of the index.
   const bool wasSet = IsSet(attribute);
   if (const std::string_view name = wasSet ? Text(attribute) : std::string_view(); index && !name.empty()) {

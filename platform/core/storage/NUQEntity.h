@@ -123,8 +123,9 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   /// Stores a value, a list of values, or none. The codes are those of `NUQPLMClientCoreAttrMgr`.
   HRESULT Write(const NUQPLMAttribute& attribute, NUQOmxAny value);
   HRESULT Write(std::string_view attribute, NUQOmxAny value);
-  /// `Write` of a text, for which no value need be made.
-  HRESULT WriteText(const NUQPLMAttribute& attribute, std::string_view text);
+  /// `Write` of a text, for which no value need be made. `index`, when given, is the father's index of the attribute,
+  /// one of the type's naming attributes, which the caller has found already; else the write finds it.
+  HRESULT WriteText(const NUQPLMAttribute& attribute, std::string_view text, const NUQNameIndex* index = nullptr);
   /// For a multi-valued attribute and a valid position.
   HRESULT InsertElement(const NUQPLMAttribute& attribute, int position, NUQOmxAny value);
   HRESULT RemoveElement(const NUQPLMAttribute& attribute, int position);
@@ -202,8 +203,9 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   /// Takes of the heap what the value needs: the only step that may throw.
   static Slot Encode(const NUQPLMAttribute& attribute, NUQOmxAny value);
   static Slot EncodeText(std::string_view text);
-  /// Puts a checked and encoded value in place of the attribute's, keeping the name index in step.
-  HRESULT Replace(const NUQPLMAttribute& attribute, const Slot& fresh);
+  /// Puts a checked and encoded value in place of the attribute's, keeping the name index in step: `index`, or the
+  /// father's index that it finds when that is null.
+  HRESULT Replace(const NUQPLMAttribute& attribute, const Slot& fresh, const NUQNameIndex* index = nullptr);
   static void Free(const NUQPLMAttribute& attribute, const Slot& slot);
   /// Hands over the attribute's value and leaves it unset.
   Slot Take(const NUQPLMAttribute& attribute);

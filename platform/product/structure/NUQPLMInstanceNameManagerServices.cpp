@@ -14,23 +14,26 @@ bool IsChildOf(const NUQBaseUnknown* owner, const NUQEntity* child) {
   return child && child->CoreType() == NUQPLMCoreType::Instance && owner->IsEqual(child->Father());
 }
 
-/// The lowest free name of `base` among the instances of `father`, a view of its index valid until the next search, or
-/// of `storage`.
-std::string_view LowestFreeName(const NUQEntity* father, std::string_view base, NUQUnicodeString& storage) {
-  const NUQNameIndex* index = father ? father->FindNameIndex(NUQPLMCoreType::Instance, NUQAttr::kExternalId) : nullptr;
+/// The index of the names of the instances of a loaded father; null for none.
+const NUQNameIndex* NamesOfInstances(const NUQEntity* father) {
+  return father ? father->FindNameIndex(NUQPLMCoreType::Instance, NUQAttr::kExternalId) : nullptr;
+}
+
+/// The lowest free name of `base` in `index`, a view of it valid until its next search; else of `storage`.
+std::string_view LowestFreeName(const NUQNameIndex* index, std::string_view base, NUQUnicodeString& storage) {
   if (index) return index->LowestFreeName(base);
   storage = NUQUnicodeString(base);
   storage += ".1";
   return storage;
 }
 
-/// `FindUniqueName` for the loaded entity of the reference, under `father` or, when that is not loaded, under none.
-HRESULT FindUniqueNameFor(const NUQEntity* father, const NUQEntity& reference, NUQUnicodeString& storage,
+/// `FindUniqueName` for the loaded entity of the reference, among the names of `index`.
+HRESULT FindUniqueNameFor(const NUQNameIndex* index, const NUQEntity& reference, NUQUnicodeString& storage,
                           std::string_view& name) {
   std::string_view base = reference.Name();
   NUQUnicodeString shortened;
   for (;;) {
-    const std::string_view candidate = LowestFreeName(father, base, storage);
+    const std::string_view candidate = LowestFreeName(index, base, storage);
     const int room = kMaxNameLength - static_cast<int>(candidate.size() - base.size());
     // A text has at least as many bytes as characters, so a short one need not be counted.
     if (base.size() <= static_cast<std::size_t>(room) || NUQUnicodeString(base).GetLengthInChar() <= room) {
@@ -68,7 +71,7 @@ HRESULT NUQPLMInstanceNameManagerServices::ComputeUniqueName(const NUQBaseUnknow
 HRESULT NUQPLMInstanceNameManagerServices::FindUniqueName(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
                                                           NUQUnicodeString& storage, std::string_view& name) {
   const NUQEntity* model = NUQEntity::Loaded(reference);
-  return model ? FindUniqueNameFor(NUQEntity::Loaded(owner), *model, storage, name) : E_INVALIDARG;
+  return model ? FindUniqueNameFor(NamesOfInstances(NUQEntity::Loaded(owner)), *model, storage, name) : E_INVALIDARG;
 }
 
 HRESULT NUQPLMInstanceNameManagerServices::NameNewChild(const NUQBaseUnknown* owner, NUQBaseUnknown* reference,
@@ -79,9 +82,10 @@ HRESULT NUQPLMInstanceNameManagerServices::NameNewChild(const NUQBaseUnknown* ow
   if (!model) return E_INVALIDARG;
   NUQUnicodeString storage;
   std::string_view name;
-  NUQ_RETURN_IF_FAILED(FindUniqueNameFor(NUQEntity::Loaded(owner), *model, storage, name));
+  const NUQNameIndex* index = NamesOfInstances(NUQEntity::Loaded(owner));
+  NUQ_RETURN_IF_FAILED(FindUniqueNameFor(index, *model, storage, name));
   const NUQPLMAttribute* attribute = child->GetType().NameAttribute();
-  NUQ_RETURN_IF_FAILED(attribute ? child->WriteText(*attribute, name) : E_INVALIDARG);
+  NUQ_RETURN_IF_FAILED(attribute ? child->WriteText(*attribute, name, index) : E_INVALIDARG);
   // The announcement is a notice; the write is made.
   std::ignore = NUQPLMCommonPrivateEventServices(kProductEventChannel)
                     .LogPLMEvent(instance, NUQPLMModelerEventActionType::ModifyAttributes);
