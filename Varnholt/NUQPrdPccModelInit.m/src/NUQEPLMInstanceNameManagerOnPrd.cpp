@@ -60,7 +60,5 @@ bool NUQPrdNamesHearOfRemoval(const NUQBaseUnknown& father) {
 }
 
 bool NUQPrdHasOwnNameManager(const NUQBaseUnknown& reference) {
-  const NUQMetaClass::Binding* binding =
-      reference.GetImpl()->GetMetaObject()->FindBinding(NUQIPLMInstanceNameManager::ClassId());
-  return binding && binding->implementation == NUQEPLMInstanceNameManagerOnPrd::MetaObject();
+  return NUQBindsTo<NUQIPLMInstanceNameManager, NUQEPLMInstanceNameManagerOnPrd>(*reference.GetImpl()->GetMetaObject());
 }

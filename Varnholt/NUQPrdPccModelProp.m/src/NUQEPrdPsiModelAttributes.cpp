@@ -12,7 +12,5 @@ NUQ_DEFINE_EXTENSION(NUQEPrdPsiModelAttributes, ClassKind::Stateless, NUQLateTyp
 NUQ_BIND_BOA(NUQIPsiModelAttributes, NUQEPrdPsiModelAttributes);
 
 bool NUQPrdHasInstanceModelAttributes(const NUQBaseUnknown& object) {
-  const NUQMetaClass::Binding* binding =
-      object.GetImpl()->GetMetaObject()->FindBinding(NUQIPsiModelAttributes::ClassId());
-  return binding && binding->implementation == NUQEPrdPsiModelAttributes::MetaObject();
+  return NUQBindsTo<NUQIPsiModelAttributes, NUQEPrdPsiModelAttributes>(*object.GetImpl()->GetMetaObject());
 }
