@@ -54,9 +54,11 @@ NUQ_DEFINE_EXTENSION(NUQEPLMInstanceNameManagerOnPrd, ClassKind::Stateful, NUQLa
 NUQ_BIND_BOA(NUQIPLMInstanceNameManager, NUQEPLMInstanceNameManagerOnPrd);
 
 bool NUQPrdNamesHearOfRemoval(const NUQBaseUnknown& father) {
-  const NUQMetaClass::Binding* binding =
-      father.GetImpl()->GetMetaObject()->FindBinding(NUQIPLMInstanceNameManager::ClassId());
-  return binding && binding->implementation != NUQEPLMInstanceNameManagerOnPrd::MetaObject();
+  static constinit const NUQMetaClass::Question bindsAnotherManager([](const NUQMetaClass& lateType) {
+    const NUQMetaClass::Binding* binding = lateType.FindBinding(NUQIPLMInstanceNameManager::ClassId());
+    return binding && binding->implementation != NUQEPLMInstanceNameManagerOnPrd::MetaObject();
+  });
+  return bindsAnotherManager(*father.GetImpl()->GetMetaObject());
 }
 
 bool NUQPrdHasOwnNameManager(const NUQBaseUnknown& reference) {

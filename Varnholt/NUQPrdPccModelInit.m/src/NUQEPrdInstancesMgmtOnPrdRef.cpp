@@ -330,9 +330,9 @@ bool NUQEPrdInstancesMgmtOnPrdRef::UnsetRepositionability(const NUQBaseUnknown& 
 }
 
 NUQPrdFatherSteps::NUQPrdFatherSteps(const NUQBaseUnknown& reference) : reference_(*reference.GetImpl()) {
-  const NUQMetaClass::Binding* binding = reference_.GetMetaObject()->FindBinding(NUQIPrdInstancesMgmt::ClassId());
-  isOwn_ = binding && binding->implementation == NUQEPrdInstancesMgmtOnPrdRef::MetaObject();
-  if (binding && !isOwn_) other_ = &reference_;
+  const NUQMetaClass& lateType = *reference_.GetMetaObject();
+  isOwn_ = NUQBindsTo<NUQIPrdInstancesMgmt, NUQEPrdInstancesMgmtOnPrdRef>(lateType);
+  if (!isOwn_ && lateType.FindBinding(NUQIPrdInstancesMgmt::ClassId())) other_ = &reference_;
 }
 
 HRESULT NUQPrdAdditionFather::CheckInstantiation(std::span<const NUQBaseUnknown_var> references,

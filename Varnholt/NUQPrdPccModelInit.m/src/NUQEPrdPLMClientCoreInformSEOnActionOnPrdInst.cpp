@@ -121,9 +121,8 @@ class OwnDeletionHook final : public NUQPLMDeletionHook {
 }  // namespace
 
 HRESULT NUQPrdDeleteInstanceEntity(NUQPLMClientCore& transaction, const NUQEntitySR& entity) {
-  const NUQMetaClass::Binding* binding =
-      entity->GetImpl()->GetMetaObject()->FindBinding(NUQIPLMClientCoreInformSEOnAction::ClassId());
-  if (!binding || binding->implementation != NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst::MetaObject()) {
+  if (!NUQBindsTo<NUQIPLMClientCoreInformSEOnAction, NUQEPrdPLMClientCoreInformSEOnActionOnPrdInst>(
+          *entity->GetImpl()->GetMetaObject())) {
     return transaction.DeleteEntity(entity);
   }
   return transaction.DeleteEntity(entity, NUQDeletionContext::Explicit, OwnDeletionHook(*entity->GetImpl()));

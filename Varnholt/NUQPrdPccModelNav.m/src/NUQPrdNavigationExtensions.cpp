@@ -65,8 +65,7 @@ NUQ_BIND_BOA(NUQIPrdObject, NUQEPrdInstPrdObject);
 
 bool IsChildInstanceOf(const NUQBaseUnknown_var& object, const NUQBaseUnknown& father) {
   if (!object) return false;
-  const NUQMetaClass::Binding* binding = object->GetImpl()->GetMetaObject()->FindBinding(NUQIPrdObject::ClassId());
-  if (binding && binding->implementation == NUQEPrdInstPrdObject::MetaObject()) {
+  if (NUQBindsTo<NUQIPrdObject, NUQEPrdInstPrdObject>(*object->GetImpl()->GetMetaObject())) {
     return NUQPhyFatherOfInstance(object.Get()) == father.GetImpl();
   }
   const NUQIPrdObject_var view = object;
