@@ -672,6 +672,8 @@ void NUQEntity::PrefetchLinks() const {
     if (next) NUQPrefetch(&next->neighbours_.previous);
   }
   ForEachIndexedName([](const NUQNameIndex& index, std::string_view name) { index.Prefetch(name); });
+  // Freeing the entity at last reads the heap's header of the block that follows, just past its values.
+  NUQPrefetch(Words() + BitWords(type_) + type_.ValueWords());
 }
 
 void NUQEntity::Isolate() {

@@ -244,8 +244,9 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   template <class Visit>
   void ForEachIndexedName(Visit visit) const;
 
-  /// Asks the processor for what `Isolate` will change in other entities and in the father's name indexes, which
-  /// among many children lies far apart; it arrives while the deletion's hooks run.
+  /// Asks the processor for what `Isolate` will change in other entities and in the father's name indexes, and for
+  /// what freeing the entity reads after its block: among many children these lie far apart, and arrive while the
+  /// deletion's hooks run.
   void PrefetchLinks() const;
   /// Cuts every link to and from the entity.
   void Isolate();

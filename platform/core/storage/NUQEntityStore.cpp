@@ -187,6 +187,8 @@ NUQEntity* NUQEntityStore::Create(const NUQPLMType& type, NUQEntity* father, NUQ
 NUQEntity* NUQEntityStore::CreateAs(std::uint64_t physicalId, const NUQPLMType& type, NUQEntity* father,
                                     NUQEntity* target) {
   entities_.Reserve();
+  // Among many entities the new one's slot is seldom in a cache: it comes while the entity is made.
+  entities_.Prefetch(physicalId);
   auto* entity = NUQEntity::Make(type, physicalId);
   entities_.Insert(NUQOmxSR<NUQEntity>::Adopt(entity));
   NoteStructureChange();

@@ -30,9 +30,14 @@ class NUQEntityTable {
   void Insert(NUQOmxSR<NUQEntity> entity);
   /// Hands the entity back, or null when the identifier is not held.
   NUQOmxSR<NUQEntity> Extract(std::uint64_t physicalId);
-  /// Asks the processor for the slot of an identifier ahead of its `Extract`: among many entities, it is seldom in a
-  /// cache.
-  void Prefetch(std::uint64_t physicalId) const { NUQPrefetch(&slots_[Home(physicalId)]); }
+  /// Asks the processor for the home slot of an identifier ahead of its `Insert` or `Extract`, and for the line after
+  /// it, where the search for a free slot and the moves after taking an entity out mostly go on: among many entities,
+  /// they are seldom in a cache.
+  void Prefetch(std::uint64_t physicalId) const {
+    const std::size_t home = Home(physicalId);
+    NUQPrefetch(&slots_[home]);
+    NUQPrefetch(&slots_[(home + kSlotsPerLine) & (slots_.size() - 1)]);
+  }
 
   /// In the order of their identifiers, which is that of their creation.
   std::vector<NUQOmxSR<NUQEntity>> All() const;
@@ -62,6 +67,7 @@ class NUQEntityTable {
   std::size_t count_ = 0;
   int shift_ = 64 - kSmallestBits;
 
+  static constexpr std::size_t kSlotsPerLine = 64 / sizeof(Slot);
   static constexpr int kSmallestBits = 4;
   static constexpr std::size_t kSmallest = std::size_t{1} << kSmallestBits;
 };
