@@ -74,7 +74,7 @@ class Pair {
 };
 
 /// S_OK when an aggregation rule has to look at the pair; otherwise the rule's answer. Both rules ask it alike.
-HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
+inline HRESULT DoRulesApply(Pair& pair, bool honourSwitch) {
   if (honourSwitch && NUQPrdInternalFlags::DeactivateBusinessLogicByZmoScriptAggregation()) return S_FALSE;
   if (!pair.parent || !pair.child) return E_FAIL;
   return pair.IsParentReference() || pair.IsParentRepReference() ? S_OK : S_FALSE;
@@ -97,7 +97,7 @@ bool IsTooLargeFor(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& c
 }
 
 /// The rule on products and representations under a reference, for a pair that the rules look at.
-HRESULT ReferenceRule(Pair& pair) {
+inline HRESULT ReferenceRule(Pair& pair) {
   const auto& [parent, child] = std::tie(pair.parent, pair.child);
   const bool isProduct = pair.IsChildReference();
   if (!isProduct && !pair.IsChildRepReference() && !pair.IsChildXCADAssembly()) {
@@ -111,7 +111,7 @@ HRESULT ReferenceRule(Pair& pair) {
 }
 
 /// The rule on a second shape under the definition of a part, for a pair that the rules look at.
-HRESULT ThreeDPartRule(Pair& pair) {
+inline HRESULT ThreeDPartRule(Pair& pair) {
   const auto& [parent, child] = std::tie(pair.parent, pair.child);
   const bool isShapeUnder3DPart = pair.IsChildRepReference() &&
                                   Reads(parent, NUQAttr::kUsage, NUQAttrValue::kUsage3DPart) &&
