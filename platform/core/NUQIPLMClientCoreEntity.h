@@ -44,3 +44,5 @@ using NUQListPtrNUQIPLMClientCoreSpecializedEntity = NUQList<NUQEntitySR>;
 /// What `NUQEntitySR(object)` answers, the entity itself or null, without the query: only an entity answers its
 /// client-core view.
 NUQEntitySR NUQEntityOf(const NUQBaseUnknown* object);
+/// The same without a handle, for an object that the caller holds.
+NUQIPLMClientCoreSpecializedEntity* NUQEntityIn(const NUQBaseUnknown* object);

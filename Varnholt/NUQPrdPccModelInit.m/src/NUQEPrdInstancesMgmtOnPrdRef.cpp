@@ -37,10 +37,14 @@ namespace {
 using Events = NUQPLMPrivateEventServices;
 using Structure = NUQPLMBasicStructureServices;
 
+/// The attributes of an instance that an add gives none, made once for all of them.
+constinit const NUQListValNUQIHyxParm_var kNoAttributes;
+
 /// The entity of what `NUQPsiPCCServices::GetBaseReference` answers: null for anything but a loaded product reference.
-/// Only the entity of a reference answers that interface, and the entity's own view costs no extension object.
-NUQEntitySR AsReferenceEntity(const NUQBaseUnknown* object) {
-  const NUQEntitySR entity = object && !object->IsNull() ? NUQEntityOf(object) : nullptr;
+/// Only the entity of a reference answers that interface, and the entity's own view costs no extension object. The
+/// caller holds the object.
+NUQIPLMClientCoreSpecializedEntity* AsReferenceEntity(const NUQBaseUnknown* object) {
+  NUQIPLMClientCoreSpecializedEntity* entity = object && !object->IsNull() ? NUQEntityIn(object) : nullptr;
   return entity && entity->GetType().CoreType() == NUQPLMCoreType::Reference ? entity : nullptr;
 }
 
@@ -66,8 +70,8 @@ HRESULT CheckNoCycle(const NUQBaseUnknown& father, const NUQBaseUnknown_var& ref
 }
 
 /// Whether an instance of `reference` under `father` would put `father` below itself.
-bool WouldCloseCycle(const NUQEntitySR& father, const NUQBaseUnknown_var& reference) {
-  return NUQPrdHoldsReference(*reference, *father).value_or(reference == father);
+bool WouldCloseCycle(const NUQBaseUnknown& father, const NUQBaseUnknown_var& reference) {
+  return NUQPrdHoldsReference(*reference, father).value_or(reference.GetImpl() == father.GetImpl());
 }
 
 HRESULT WriteIdentityPosition(const NUQEntitySR& instance) {
@@ -179,8 +183,8 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstanceOf(const NUQBaseUnknown& par
                                                        NUQBaseUnknown*& instance, bool asContinuousQuantity,
                                                        const IID& iid) {
   if (!reference || instance) return E_INVALIDARG;
-  const NUQEntitySR father = AsReferenceEntity(&parent);
-  const NUQEntitySR target = NUQEntityOf(reference.Get());
+  NUQIPLMClientCoreSpecializedEntity* father = AsReferenceEntity(&parent);
+  NUQIPLMClientCoreSpecializedEntity* target = NUQEntityIn(reference.Get());
   if (!father || !target) return E_FAIL;
 
   NUQIType_var type;
@@ -188,10 +192,9 @@ HRESULT NUQEPrdInstancesMgmtOnPrdRef::CreateInstanceOf(const NUQBaseUnknown& par
     type = NUQHyxPLMNavPublicServices::RetrieveKnowledgeType(NUQTypeName::kContinuousQuantityInstance);
   }
   NUQEntitySR entity;
-  const HRESULT result =
-      NUQHyxPLMCoreServices::CreateInstanceFromType(kPrdModelerKey, father.Get(), target.Get(), entity, type);
+  const HRESULT result = NUQHyxPLMCoreServices::CreateInstanceFromType(kPrdModelerKey, father, target, entity, type);
   // The client core refuses a link that a rule or a listener has turned into a cycle since the instantiation check.
-  if (FAILED(result) && WouldCloseCycle(father, reference)) return NUQPrdRefuse("ProductERR_35");
+  if (FAILED(result) && WouldCloseCycle(*father, reference)) return NUQPrdRefuse("ProductERR_35");
   if (FAILED(result) || !entity) return result;
   NUQ_RETURN_IF_FAILED(WriteIdentityPosition(entity));
   NUQ_RETURN_IF_FAILED(entity->QueryComponent(iid, instance));
@@ -344,10 +347,11 @@ HRESULT NUQPrdAdditionFather::CheckInstantiation(std::span<const NUQBaseUnknown_
 HRESULT NUQPrdAdditionFather::CreateInstance(const NUQBaseUnknown_var& reference, NUQBaseUnknown*& instance,
                                              bool asContinuousQuantity) const {
   if (isOwn_) {
-    return NUQEPrdInstancesMgmtOnPrdRef::CreateInstanceOf(reference_, reference, {}, {}, instance, asContinuousQuantity,
-                                                          CLSID_NUQBaseUnknown);
+    return NUQEPrdInstancesMgmtOnPrdRef::CreateInstanceOf(reference_, reference, kNoAttributes, kNoAttributes, instance,
+                                                          asContinuousQuantity, CLSID_NUQBaseUnknown);
   }
-  return other_->CreateInstance(reference, {}, {}, instance, asContinuousQuantity, CLSID_NUQBaseUnknown);
+  return other_->CreateInstance(reference, kNoAttributes, kNoAttributes, instance, asContinuousQuantity,
+                                CLSID_NUQBaseUnknown);
 }
 
 HRESULT NUQPrdAdditionFather::AnnounceInsertion(std::span<const NUQBaseUnknown_var> instances) const {

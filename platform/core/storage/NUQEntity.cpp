@@ -707,3 +707,5 @@ NUQ_DEFINE_PLAIN(NUQEntity, "NUQNull");
 NUQ_BIND_BOA(NUQIPLMClientCoreSpecializedEntity, NUQEntity);
 
 NUQEntitySR NUQEntityOf(const NUQBaseUnknown* object) { return NUQEntitySR(NUQEntity::From(object)); }
+
+NUQIPLMClientCoreSpecializedEntity* NUQEntityIn(const NUQBaseUnknown* object) { return NUQEntity::From(object); }
