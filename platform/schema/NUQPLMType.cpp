@@ -71,6 +71,12 @@ NUQPLMType::NUQPLMType(const NUQPLMTypeDeclaration& declaration, const NUQPLMTyp
   scaleAttribute_ = FindAttribute(NUQAttr::kScale);
   terminalAttribute_ = FindAttribute(NUQAttr::kIsTerminal);
   position_ = FindReals(NUQAttr::kMatrix);
+  const std::size_t bit = position_.empty() ? 0 : SlotOf(position_.front());
+  if (!position_.empty() && bit % 64 + position_.size() <= 64) {
+    positionWords_ = {.presenceWord = bit / 64,
+                      .presence = ((std::uint64_t{1} << position_.size()) - 1) << (bit % 64),
+                      .firstValue = initialFlagBits_.size() + WordOf(position_.front())};
+  }
 }
 
 const NUQPLMType& NUQPLMType::Declare(const NUQPLMTypeDeclaration& declaration) {

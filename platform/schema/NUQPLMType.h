@@ -105,6 +105,15 @@ class NUQPLMType {
   const NUQPLMAttribute* TerminalAttribute() const { return terminalAttribute_; }
   /// The twelve coefficients of a position, one after the other, when the type has them all in that order; else empty.
   std::span<const NUQPLMAttribute> PositionAttributes() const { return position_; }
+  /// Where an entity of the type keeps `PositionAttributes`, in 8-byte words from the first of its presence bits: the
+  /// word of their presence bits, those bits, and the first of their values. No bits when the type has no position or
+  /// its bits lie in two words.
+  struct PositionWords {
+    std::size_t presenceWord = 0;
+    std::uint64_t presence = 0;
+    std::size_t firstValue = 0;
+  };
+  const PositionWords& PositionLayout() const { return positionWords_; }
   /// The single-valued real attributes of these names, when they follow each other in this order; else empty. It costs
   /// one look-up by name, whatever their number.
   std::span<const NUQPLMAttribute> FindReals(std::span<const std::string_view> names) const;
@@ -144,6 +153,7 @@ class NUQPLMType {
   const NUQPLMAttribute* scaleAttribute_ = nullptr;
   const NUQPLMAttribute* terminalAttribute_ = nullptr;
   std::span<const NUQPLMAttribute> position_;
+  PositionWords positionWords_;
   std::string_view logicalNameAttribute_;
   std::vector<std::pair<std::string_view, std::string_view>> properties_;
   mutable std::atomic<NUQIType*> knowledgeType_ = nullptr;

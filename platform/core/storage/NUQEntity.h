@@ -117,6 +117,12 @@ class NUQEntity final : public NUQIPLMClientCoreSpecializedEntity {
   void ReadReals(std::span<const NUQPLMAttribute> attributes, std::span<double> values) const;
   /// The same values where the entity keeps them, when every one of them is set; else null. Valid until the next write.
   const double* AllReals(std::span<const NUQPLMAttribute> attributes) const;
+  /// Those of the type's `PositionAttributes`, where the type has found them once.
+  const double* AllPositionReals() const {
+    const NUQPLMType::PositionWords& layout = type_.PositionLayout();
+    if (!layout.presence || (Words()[layout.presenceWord] & layout.presence) != layout.presence) return nullptr;
+    return reinterpret_cast<const double*>(Words() + layout.firstValue);
+  }
   /// Stores them all as one write; E_INVALIDARG, with nothing written, when one of them is not such an attribute.
   HRESULT WriteReals(std::span<const NUQPLMAttribute> attributes, std::span<const double> values);
 

@@ -19,9 +19,7 @@ HRESULT Write(NUQEntity& instance, const NUQMathTransformation& position);
 NUQMathTransformation ReadEach(const NUQEntity& instance);
 
 /// Null unless all twelve are set. A type's position attributes are all twelve or none.
-inline const double* AllOf(const NUQEntity& instance) {
-  return instance.AllReals(instance.GetType().PositionAttributes());
-}
+inline const double* AllOf(const NUQEntity& instance) { return instance.AllPositionReals(); }
 
 inline void Read(const NUQEntity& instance, NUQMathTransformation& position) {
   if (const double* values = AllOf(instance)) {
