@@ -269,7 +269,7 @@ void NUQEPrdInstancesMgmtOnPrdRef::RaiseInsertEvents(const NUQBaseUnknown& fathe
   for (const NUQBaseUnknown_var& instance : instances) {
     // An event that reaches nobody changes nothing, so a pair is skipped only when neither end can hear it. Whether its
     // reference can is first asked without the instance's product view.
-    if (!IsHeard(father.GetImpl()) && !NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(instance.Get())) continue;
+    if (!NUQFLPZmoInstanceAdapter::MayInsertionBeHeard(father.GetImpl(), instance.Get())) continue;
     const auto reference = ReferenceObjectOf<NUQBaseUnknown>(instance);
     if (!reference) continue;
     if (!IsHeard(father.GetImpl()) && !IsHeard(reference.Get())) continue;

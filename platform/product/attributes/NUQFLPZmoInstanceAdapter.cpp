@@ -77,10 +77,12 @@ bool NUQFLPZmoInstanceAdapter::MayHaveListeners(const NUQBaseUnknown* object) {
   return !entity || entity->FindAnnex<Listeners>();
 }
 
-bool NUQFLPZmoInstanceAdapter::MayReferenceHaveListeners(const NUQBaseUnknown* instance) {
+bool NUQFLPZmoInstanceAdapter::MayInsertionBeHeard(const NUQBaseUnknown* father, const NUQBaseUnknown* instance) {
+  if (MayHaveListeners(father)) return true;
   const NUQEntity* entity = NUQEntity::From(instance);
   if (!entity || entity->CoreType() != NUQPLMCoreType::Instance) return true;
-  return entity->Target() && MayHaveListeners(entity->Target());
+  const NUQEntity* reference = entity->Target();
+  return reference && reference->FindAnnex<Listeners>();
 }
 
 std::optional<NUQUnicodeString> NUQFLPZmoInstanceAdapter::ReadText(const NUQBaseUnknown* object,

@@ -28,9 +28,10 @@ class NUQFLPZmoInstanceAdapter : public NUQIParmPublisher {
   /// False when no listener was ever added to the knowledge views of this entity, so that an event advised to it
   /// would reach nobody; true for any other object. It costs no knowledge view.
   static bool MayHaveListeners(const NUQBaseUnknown* object);
-  /// The same for the reference of an instance, found without a view of the instance; false for an instance entity
-  /// without a reference, true for any object that is no instance entity.
-  static bool MayReferenceHaveListeners(const NUQBaseUnknown* instance);
+  /// Whether the father of a new instance, or the instance's reference, may have a listener, in one call: the
+  /// reference is found without a view of the instance. False for an instance entity without a reference under a father
+  /// that has none, true where either is no entity of that kind.
+  static bool MayInsertionBeHeard(const NUQBaseUnknown* father, const NUQBaseUnknown* instance);
   /// What `GetValue(name)->AsString()` of the object's knowledge view gives; none when it has no knowledge view or the
   /// view no value. An entity is read without a view.
   static std::optional<NUQUnicodeString> ReadText(const NUQBaseUnknown* object, std::string_view name);
