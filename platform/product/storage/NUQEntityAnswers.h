@@ -32,15 +32,19 @@ HRESULT HandOut(const NUQEntity* entity, Interface*& out) {
   return entity && !entity->IsNull() ? entity->QueryInterface(out) : E_FAIL;
 }
 
-/// Appends those of the entities that answer the list's interface.
 template <class Handle>
-void AppendAll(NUQEntity::Range entities, NUQList<Handle>& list) {
-  // The leaves of a walk have none, and cost it no more than this test.
-  if (entities.IsEmpty()) return;
+void AppendEach(NUQEntity::Range entities, NUQList<Handle>& list) {
   list.ReserveMore(entities.Size());
   for (const NUQEntity* entity : entities) {
     if (Handle view{entity}) list.Append(std::move(view));
   }
+}
+
+/// Appends those of the entities that answer the list's interface.
+template <class Handle>
+void AppendAll(NUQEntity::Range entities, NUQList<Handle>& list) {
+  // The leaves of a walk have none, and cost it no more than this test.
+  if (!entities.IsEmpty()) AppendEach(entities, list);
 }
 
 /// `NUQEntity::Write`, followed on success by one `ModifyAttributes` event on the channel "Product".
