@@ -79,17 +79,26 @@ HRESULT Transfer(const NUQIInstance_var& proxy, const NUQBaseUnknown_var& instan
   return NUQHyxPLMCoreServices::TransferAttributesFromProxyToObject(instance, proxy);
 }
 
-/// Gives a new instance the values of the customer's rule, where `hasRule` says there is one, and a name unless the
-/// rule has given it one. `occasion` is what the rule is told, and may be null where there is none.
-HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& reference,
-                   const NUQBaseUnknown_var& instance, const NUQBRExtraParameters* occasion, bool hasRule) {
+/// Gives a new instance of `reference` the values of the customer's rule, where there is one, and a name unless the
+/// rule has given it one. `occasion` is what the rule is told; where it is null, the rule is told of an implicit
+/// creation below `parent`, whose parameter `aggregating` is made once for all the instances of a batch. Only the rule
+/// reads the occasion, so without one it is not built.
+HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& reference,
+                   const NUQIPLMProducts_var& product, const NUQBaseUnknown_var& instance,
+                   const NUQBRExtraParameters* occasion, NUQIHyxParm_var& aggregating) {
   HRESULT result = S_OK;
   bool isNamed = false;
-  if (hasRule) {
+  if (PLMModelerBusinessLogicServices::HasAttributeInitialization()) {
+    std::optional<NUQBRExtraParameters> implicit;
+    if (!occasion) {
+      if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
+      implicit = ImplicitCreation(aggregating, reference);
+    }
     NUQIType_var type;
     NUQ_RETURN_IF_FAILED(NUQHyxPLMCoreServices::RetrieveTypeOf(instance, type));
     NUQIInstance_var proxy;
-    result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy, occasion);
+    result = NUQHyxPLMCoreServices::InitializeAttributesWithBusinessLogic(type, nullptr, proxy,
+                                                                          implicit ? &*implicit : occasion);
     if (SUCCEEDED(result) && proxy) result = Transfer(proxy, instance, isNamed);
   } else if (!NUQHyxPLMCoreServices::HasSchemaType(instance)) {
     // Without a rule the proxy would stay empty, so none is made; a type that cannot have one still fails.
@@ -98,7 +107,7 @@ HRESULT Initialize(const NUQBaseUnknown_var& parent, const NUQIPLMProducts_var& 
   NUQ_RETURN_IF_FAILED(result);
 
   if (isNamed && result != S_FALSE) return S_OK;
-  return SUCCEEDED(NUQPrdNameNewInstance(parent, reference, instance)) ? S_OK : E_FAIL;
+  return SUCCEEDED(NUQPrdNameNewInstance(parent, product, instance)) ? S_OK : E_FAIL;
 }
 
 void Fix(const NUQBaseUnknown_var& parent, const NUQBaseUnknown_var& instance) {
@@ -157,14 +166,7 @@ HRESULT CreateInstances(const NUQBaseUnknown_var& parent, const NUQPrdAdditionFa
     if (!instance) continue;
     ++instances.count;
 
-    // Only the customer's rule reads the occasion, so without one it is not built.
-    const bool hasRule = PLMModelerBusinessLogicServices::HasAttributeInitialization();
-    std::optional<NUQBRExtraParameters> implicit;
-    if (!occasion && hasRule) {
-      if (!aggregating) aggregating = MakeParameter("AggregatingReference", parent);
-      implicit = ImplicitCreation(aggregating, child.reference);
-    }
-    const HRESULT result = Initialize(parent, child.products, instance, implicit ? &*implicit : occasion, hasRule);
+    const HRESULT result = Initialize(parent, child.reference, child.products, instance, occasion, aggregating);
     // An instance stays even when it could not be initialised, so it is fixed in that case too.
     if (isParentPositioned && Positioning::IsReferenceExtPos(child.navigation)) Fix(parent, instance);
     NUQ_RETURN_IF_FAILED(result);
