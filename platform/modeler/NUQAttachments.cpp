@@ -2,18 +2,6 @@
 
 #include "NUQHandle.h"
 
-void NUQAttachments::Destroy(NUQBaseUnknown& attachment) {
-  NUQBaseUnknown** link = &attachment.impl_->attached_;
-  while (*link != &attachment) link = &(*link)->attached_;
-  *link = attachment.attached_;
-  NUQBaseUnknown& component = *attachment.impl_;
-  if (CountInGroup(component, attachment.meta_) != Many(attachment.meta_)) {
-    component.attachedGroups_ -= attachment.meta_->GetAttachmentUnit();
-  }
-  attachment.references_ = kBeingDestroyed;
-  delete &attachment;
-}
-
 IUnknown* ToCreateBOA(NUQBaseUnknown* component, const NUQMetaClass* implementation, NUQCreationFunction create) {
   if (!component) return nullptr;
   component = component->GetImpl();

@@ -29,9 +29,7 @@ class NUQAttachments {
   static NUQBaseUnknown* AcquireOrMake(NUQBaseUnknown& component, const NUQMetaClass* meta,
                                        NUQCreationFunction create) {
     if (NUQBaseUnknown* existing = Acquire(component, meta)) return existing;
-    NUQBaseUnknown* extension = create();
-    if (extension) Attach(component, *extension, meta);
-    return extension;
+    return create(component, meta);
   }
 
   /// Puts a new object of a class first in the component's chain.
@@ -44,8 +42,18 @@ class NUQAttachments {
     ++component.references_;
   }
 
-  /// Takes an attachment out of its component's chain and deletes it.
-  static void Destroy(NUQBaseUnknown& attachment);
+  /// Takes an attachment out of its component's chain and deletes it. An extension without state mostly goes before
+  /// any attached after it, and so is found first.
+  static void Destroy(NUQBaseUnknown& attachment) {
+    NUQBaseUnknown& component = *attachment.impl_;
+    NUQBaseUnknown** link = &component.attached_;
+    while (*link != &attachment) [[unlikely]] link = &(*link)->attached_;
+    *link = attachment.attached_;
+    const NUQMetaClass* meta = attachment.meta_;
+    if (CountInGroup(component, meta) != Many(meta)) component.attachedGroups_ -= meta->GetAttachmentUnit();
+    attachment.references_ = kBeingDestroyed;
+    delete &attachment;
+  }
 
   /// The component's late type, asked of it once.
   static const NUQMetaClass& LateType(NUQBaseUnknown& component) {

@@ -117,13 +117,34 @@ NUQMetaClass* NUQBaseUnknown::MetaObject() {
   return meta;
 }
 
-NUQBaseUnknown* NUQBaseUnknown::AcquireInterface(const IID& iid) const {
-  const NUQMetaClass::Binding* binding = NUQAttachments::LateType(*impl_).FindBinding(iid);
+namespace {
+
+/// What a binding hands out, with one reference.
+[[gnu::always_inline]] inline NUQBaseUnknown* Acquire(const NUQBaseUnknown& requester, NUQBaseUnknown& component,
+                                                      const NUQMetaClass::Binding* binding) {
   if (!binding) return nullptr;
-  if (binding->create) return NUQAttachments::AcquireOrMake(*impl_, binding->implementation, binding->create);
-  if (binding->entry) return binding->entry(impl_, const_cast<NUQBaseUnknown*>(this));
-  impl_->AddRef();
-  return impl_;
+  if (binding->create) [[likely]]
+    return NUQAttachments::AcquireOrMake(component, binding->implementation, binding->create);
+  if (binding->entry) return binding->entry(&component, const_cast<NUQBaseUnknown*>(&requester));
+  component.AddRef();
+  return &component;
+}
+
+/// The query of a component whose late type or table is not known yet. Apart from the others, whose every call is then
+/// the last thing that they do, and so keeps no registers.
+[[gnu::noinline, gnu::cold]] NUQBaseUnknown* AcquireResolving(const NUQBaseUnknown& requester,
+                                                              NUQBaseUnknown& component, const IID& iid) {
+  return Acquire(requester, component, NUQAttachments::LateType(component).FindBinding(iid));
+}
+
+}  // namespace
+
+NUQBaseUnknown* NUQBaseUnknown::AcquireInterface(const IID& iid) const {
+  NUQBaseUnknown& component = *impl_;
+  const NUQMetaClass::Table* table = component.meta_ ? component.meta_->ResolvedTable() : nullptr;
+  if (!table) [[unlikely]]
+    return AcquireResolving(*this, component, iid);
+  return Acquire(*this, component, table->Find(iid));
 }
 
 HRESULT NUQBaseUnknown::QueryInterface(const IID& iid, void** out) const {
@@ -133,9 +154,11 @@ HRESULT NUQBaseUnknown::QueryInterface(const IID& iid, void** out) const {
 }
 
 void NUQBaseUnknown::OnLastRelease() {
-  if (NUQBaseUnknown* component = impl_; component != this) {
+  if (NUQBaseUnknown* component = impl_; component != this) [[likely]] {
     if (!isKept_) NUQAttachments::Destroy(*this);
-    component->Release();
+    if (--component->references_ != 0) [[likely]]
+      return;
+    component->OnLastRelease();
     return;
   }
   references_ = NUQAttachments::kBeingDestroyed;

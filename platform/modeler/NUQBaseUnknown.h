@@ -46,7 +46,7 @@ class NUQBaseUnknown {
   /// Small objects, above all the extensions that come and go with their handles, are kept for reuse on a free list of
   /// the thread that frees them; larger ones go to the heap. Outside the sanitizer build only, where a reused block
   /// would hide a use after free.
-  static void* operator new(std::size_t size);
+  [[gnu::malloc, gnu::returns_nonnull]] static void* operator new(std::size_t size);
   static void operator delete(void* object, std::size_t size) noexcept;
 
   /// For handles: a new object carries one reference, and goes with its last.
@@ -90,7 +90,8 @@ class NUQBaseUnknown {
 
  protected:
   NUQBaseUnknown() = default;
-  virtual ~NUQBaseUnknown() = default;
+  /// Pure, so that no object is of this class alone: deleting an attachment then guesses no destructor of its own.
+  virtual ~NUQBaseUnknown() = 0;
 
   /// Makes the component answer `IsNull`, and tells its extensions.
   void MarkDestroyed();
@@ -115,6 +116,8 @@ class NUQBaseUnknown {
   /// looking for a class that it has none of reads no attachment.
   std::uint16_t attachedGroups_ = 0;
 };
+
+inline NUQBaseUnknown::~NUQBaseUnknown() = default;
 
 using IUnknown = NUQBaseUnknown;
 

@@ -29,8 +29,9 @@ enum class TieKind { None = 0, Plain = 6, Chained = 7 };
 /// The exported entry of a binding: it hands out, with one reference, the interface on `component`. `requester` is
 /// the interface through which it was asked.
 using NUQCreationEntry = IUnknown* (*)(NUQBaseUnknown* component, NUQBaseUnknown* requester);
-/// Allocates an object of a class.
-using NUQCreationFunction = NUQBaseUnknown* (*)();
+/// Makes an object of the class `meta` and attaches it to `component` as its extension of that class, with one
+/// reference; null when the class cannot be made without arguments.
+using NUQCreationFunction = NUQBaseUnknown* (*)(NUQBaseUnknown& component, const NUQMetaClass* meta);
 
 /// Describes a class, an interface or a late type. One exists for each name, until the process ends.
 class NUQMetaClass {
@@ -71,15 +72,26 @@ class NUQMetaClass {
   /// Makes a late type inherit the bindings of another.
   void SetBase(NUQMetaClass* base);
 
-  /// How the objects of this late type answer an interface, the most derived binding first; null when they do not.
-  const Binding* FindBinding(const IID& iid) const {
-    const Table* table = CurrentTable();
-    for (std::size_t slot = iid.high & table->mask;; slot = (slot + 1) & table->mask) {
-      const Binding& binding = table->slots[slot];
-      if (!binding.interface) return nullptr;
-      if (binding.iid == iid) return &binding;
+  /// The own and inherited bindings of a late type, hashed by identifier.
+  struct Table {
+    std::size_t mask = 0;
+    std::vector<Binding> slots;
+    /// Of each `Question` that is kept, whether it has been answered and how, at its place.
+    mutable std::atomic<std::uint64_t> answers = 0;
+
+    const Binding* Find(const IID& iid) const {
+      for (std::size_t slot = iid.high & mask;; slot = (slot + 1) & mask) {
+        const Binding& binding = slots[slot];
+        if (!binding.interface) return nullptr;
+        if (binding.iid == iid) return &binding;
+      }
     }
-  }
+  };
+
+  /// How the objects of this late type answer an interface, the most derived binding first; null when they do not.
+  const Binding* FindBinding(const IID& iid) const { return CurrentTable()->Find(iid); }
+  /// The table that `FindBinding` reads, or null until it is needed again after a registration.
+  const Table* ResolvedTable() const { return table_.load(std::memory_order_acquire); }
 
   /// A question about a late type's bindings, such as whether a given class answers an interface, whose answer each
   /// late type keeps with its bindings: asked again, it costs no look-up until a registration changes them. The answers
@@ -112,14 +124,6 @@ class NUQMetaClass {
 
  private:
   friend class NUQMetaRegistry;
-
-  /// The own and inherited bindings, hashed by identifier.
-  struct Table {
-    std::size_t mask = 0;
-    std::vector<Binding> slots;
-    /// Of each `Question` that is kept, whether it has been answered and how, at its place.
-    mutable std::atomic<std::uint64_t> answers = 0;
-  };
 
   explicit NUQMetaClass(std::string_view name);
   const Table* Resolve() const;

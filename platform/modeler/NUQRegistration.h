@@ -19,10 +19,14 @@
 
 namespace qzl::internal {
 
+/// The creation function of a class: the new object is attached where it is made, so that a query hands it out with
+/// one call.
 template <class Class>
-NUQBaseUnknown* Create() {
+NUQBaseUnknown* Create(NUQBaseUnknown& component, const NUQMetaClass* meta) {
   if constexpr (std::is_default_constructible_v<Class>) {
-    return new Class;
+    NUQBaseUnknown* extension = new Class;
+    NUQAttachments::Attach(component, *extension, meta);
+    return extension;
   } else {
     return nullptr;
   }
