@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "NUQFreeLists.h"
 #include "NUQGuid.h"
 #include "NUQResult.h"
 
@@ -44,9 +45,9 @@ class NUQBaseUnknown {
   NUQBaseUnknown& operator=(const NUQBaseUnknown&) = delete;
 
   /// Small objects, above all the extensions that come and go with their handles, are kept for reuse on a free list of
-  /// the thread that frees them; larger ones go to the heap. Outside the sanitizer build only, where a reused block
-  /// would hide a use after free.
-  [[gnu::malloc, gnu::returns_nonnull]] static void* operator new(std::size_t size);
+  /// the thread that frees them (`NUQFreeLists`); larger ones go to the heap. Outside the sanitizer build only, where a
+  /// reused block would hide a use after free. Inline, so that the size of a class is known where it is made.
+  [[gnu::returns_nonnull]] static void* operator new(std::size_t size);
   static void operator delete(void* object, std::size_t size) noexcept;
 
   /// For handles: a new object carries one reference, and goes with its last.
@@ -118,6 +119,22 @@ class NUQBaseUnknown {
 };
 
 inline NUQBaseUnknown::~NUQBaseUnknown() = default;
+
+// In the sanitizer build they are the heap's, out of line.
+#ifndef __SANITIZE_ADDRESS__
+inline void* NUQBaseUnknown::operator new(std::size_t size) {
+  using qzl::internal::NUQFreeLists;
+  if (size <= NUQFreeLists::kLargest) return qzl::internal::freeLists.Take(NUQFreeLists::ClassOf(size));
+  return ::operator new(size);
+}
+
+inline void NUQBaseUnknown::operator delete(void* object, std::size_t size) noexcept {
+  // The block is larger than `size`.
+  using qzl::internal::NUQFreeLists;
+  if (size <= NUQFreeLists::kLargest) return qzl::internal::freeLists.Keep(object, NUQFreeLists::ClassOf(size));
+  ::operator delete(object);
+}
+#endif
 
 using IUnknown = NUQBaseUnknown;
 
