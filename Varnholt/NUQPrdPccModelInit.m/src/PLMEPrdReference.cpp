@@ -268,6 +268,9 @@ NUQ_DEFINE_EXTENSION(PLMEPrdReference, ClassKind::Stateless, NUQLateType::kRefer
 NUQ_BIND_BOA(PLMIReference, PLMEPrdReference);
 
 bool NUQPrdTakesOwnRoad(const NUQBaseUnknown& father) {
-  const NUQMetaClass::Binding* view = father.GetImpl()->GetMetaObject()->FindBinding(PLMIReference::ClassId());
-  return view && view->implementation == PLMEPrdReference::MetaObject();
+  static constinit const NUQMetaClass::Question isOwnRoad([](const NUQMetaClass& lateType) {
+    const NUQMetaClass::Binding* view = lateType.FindBinding(PLMIReference::ClassId());
+    return view && view->implementation == PLMEPrdReference::MetaObject();
+  });
+  return isOwnRoad(*father.GetImpl()->GetMetaObject());
 }
