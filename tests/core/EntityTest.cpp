@@ -192,6 +192,28 @@ TEST_F(Entities, TheNameIndexFollowsWritesAndDeletions) {
   EXPECT_THAT(Named(""), ElementsAre(unnamed));
 }
 
+TEST_F(Entities, ANumberFreedByADeletionIsFoundWhateverItsDigits) {
+  std::vector<Object> bolts;
+  for (int number = 1; number <= 120; ++number) bolts.push_back(Instance("Bolt." + std::to_string(number)));
+  // Namesakes but for a number that is not plain leave nothing free in the base "Bolt".
+  const Object padded = Instance("Bolt.0121");
+  const Object dotted = Instance("Bolt.121.1");
+  ASSERT_EQ(FreeNumber(), 121);
+  ASSERT_EQ(TryDelete(bolts[6]), S_OK);
+  ASSERT_EQ(TryDelete(padded), S_OK);
+  ASSERT_EQ(TryDelete(dotted), S_OK);
+  EXPECT_EQ(FreeNumber(), 7);
+  Instance("Bolt.7");
+
+  // Each leaves right after a namesake of its base.
+  for (const int number : {110, 9, 100, 19, 120}) {
+    ASSERT_EQ(TryDelete(bolts[number - 1]), S_OK);
+    EXPECT_EQ(FreeNumber(), number);
+    bolts[number - 1] = Instance("Bolt." + std::to_string(number));
+    EXPECT_EQ(FreeNumber(), 121) << number;
+  }
+}
+
 TEST_F(Entities, ANameFoundFreeIsIndexedWhereverTheNamesWrittenSinceWent) {
   for (int round = 1; round <= 40; ++round) {
     const int number = FreeNumber();

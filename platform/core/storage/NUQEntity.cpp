@@ -671,7 +671,7 @@ void NUQEntity::PrefetchLinks() const {
   for (const NUQEntity* next : neighbours_.next) {
     if (next) NUQPrefetch(&next->neighbours_.previous);
   }
-  ForEachIndexedName([](const NUQNameIndex& index, std::string_view name) { index.Prefetch(name); });
+  ForEachIndexedName([this](const NUQNameIndex& index, std::string_view name) { index.Prefetch(name, *this); });
   // Freeing the entity at last reads the heap's header of the block that follows, just past its values.
   NUQPrefetch(Words() + BitWords(type_) + type_.ValueWords());
 }

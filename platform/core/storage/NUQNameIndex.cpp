@@ -105,6 +105,7 @@ void NUQNameIndex::Vacate(std::size_t position) {
 void NUQNameIndex::Insert(std::string_view name, NUQEntity& child) {
   // It grows first, so that running out of memory leaves the index as it was.
   if (4 * (nameCount_ + 1) > 3 * slots_.size()) Grow();
+  ++changes_;
   const bool wasFound = found_.Is(name);
   const Slot entry =
       wasFound ? Slot{&child, found_.hash, static_cast<std::uint32_t>(name.size())} : MakeSlot(name, &child);
@@ -149,7 +150,10 @@ void NUQNameIndex::NoteTaken(std::string_view name, bool wasFound) noexcept {
 }
 
 void NUQNameIndex::Erase(std::string_view name, NUQEntity& child) {
-  const std::uint32_t hash = HashOf(name);
+  // While no name has come or gone since the child's was hashed ahead, it is the same.
+  const bool isPrefetched = leaving_.bearer == &child && leaving_.changes == changes_;
+  const std::uint32_t hash = isPrefetched ? leaving_.hash : HashOf(name);
+  ++changes_;
   // Without namesakes, the slot that the child holds is its name's, found without reading a name.
   const std::size_t position = namesakes_.empty() ? LocateBearer(hash, child) : Locate(name, hash);
   const bool holdsSlot = slots_[position].bearer == &child;
@@ -180,14 +184,40 @@ NUQNameIndex::Record* NUQNameIndex::RecordOfBase(std::string_view name, Record*&
   return last;
 }
 
-void NUQNameIndex::NoteFreed(std::string_view name) {
-  Record* record = RecordOfBase(name, lastFreed_);
-  if (!record) return;
-  const std::size_t dot = record->first.size();
-  Numbers& numbers = record->second;
+namespace {
 
+/// The number that `digits` write, when they are decimal digits only and too few to overflow; else -1.
+int PlainNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > std::numeric_limits<int>::digits10) return -1;
   int number = 0;
-  std::from_chars(name.data() + dot + 1, name.data() + name.size(), number);
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return -1;
+    number = 10 * number + (digit - '0');
+  }
+  return number;
+}
+
+}  // namespace
+
+void NUQNameIndex::NoteFreed(std::string_view name) {
+  // A name of the base freed last with a plain number after its "." has no later ".", so that base is its own: neither
+  // the last "." nor the base need be looked for.
+  Record* record = lastFreed_;
+  int number = -1;
+  if (record) {
+    const std::size_t dot = record->first.size();
+    if (name.size() > dot && name[dot] == '.' && name.starts_with(record->first)) {
+      number = PlainNumber(name.substr(dot + 1));
+    }
+  }
+  if (number < 0) {
+    record = RecordOfBase(name, lastFreed_);
+    if (!record) return;
+    const std::size_t dot = record->first.size();
+    number = 0;
+    std::from_chars(name.data() + dot + 1, name.data() + name.size(), number);
+  }
+  Numbers& numbers = record->second;
   if (number < 1 || number >= numbers.Next()) return;
   numbers.Free(number);
   // With every number free, a search from 1 finds what the record would.

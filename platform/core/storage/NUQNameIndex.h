@@ -41,11 +41,13 @@ class NUQNameIndex {
   /// `name` views the child's own value, which must not change before `Erase`.
   void Insert(std::string_view name, NUQEntity& child);
   void Erase(std::string_view name, NUQEntity& child);
-  /// Asks the processor for the slot of `name` ahead of its `Erase`, and for the next ones, which the search and the
-  /// moves after taking it out mostly read: among many children, they are seldom in a cache.
-  void Prefetch(std::string_view name) const {
+  /// Asks the processor for the slot of `name`, which `bearer` bears, ahead of its `Erase`, and for the next ones,
+  /// which the search and the moves after taking it out mostly read: among many children, they are seldom in a cache.
+  void Prefetch(std::string_view name, const NUQEntity& bearer) const {
+    const std::uint32_t hash = MakeSlot(name, nullptr).hash;
+    leaving_ = {&bearer, hash, changes_};
     const std::size_t mask = slots_.size() - 1;
-    const std::size_t home = MakeSlot(name, nullptr).hash & mask;
+    const std::size_t home = hash & mask;
     NUQPrefetch(&slots_[home]);
     // Taking it out reads the slots after it, which may begin the next line.
     NUQPrefetch(&slots_[(home + 2) & mask].hash);
@@ -164,6 +166,16 @@ class NUQNameIndex {
   std::uint64_t layout_ = 0;
   std::size_t nameCount_ = 0;
   std::size_t bearerCount_ = 0;
+  /// Counts the names that came and went, namesakes included.
+  std::uint64_t changes_ = 0;
+  /// The bearer asked for last by `Prefetch` and the hash of its name, while `changes` is the index's: its `Erase`
+  /// mostly follows, and need not hash the name again.
+  struct Leaving {
+    const NUQEntity* bearer = nullptr;
+    std::uint32_t hash = 0;
+    std::uint64_t changes = 0;
+  };
+  mutable Leaving leaving_;
   /// The further bearers of the names that have several.
   NUQNameMap<std::unordered_set<NUQEntity*>> namesakes_;
   mutable NUQNameMap<Numbers> numbersByBase_;
